@@ -1,0 +1,60 @@
+// The quiz engine: the fifteen windows by name, the twelve fixed items and the flow of one run.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+enum class WindowId { Form1, AboutBox, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form15, Form16 };
+
+// In creation order; Form1, the first, is the main window.
+constexpr std::array<WindowId, 15> AllWindows = {
+    WindowId::Form1, WindowId::AboutBox, WindowId::Form3,  WindowId::Form4,  WindowId::Form5,
+    WindowId::Form6, WindowId::Form7,    WindowId::Form8,  WindowId::Form9,  WindowId::Form10,
+    WindowId::Form11, WindowId::Form12,  WindowId::Form13, WindowId::Form15, WindowId::Form16};
+
+std::string_view NameOf(WindowId window);  // "Form1", "AboutBox", ...
+
+enum class LeaveAction { Hide, Close };
+enum class ResultTier { Top, Good, Low };
+
+struct QuizItem {
+    int number;                               // 1..12
+    WindowId window;                          // Form1, Form3..Form13
+    std::string_view question;                // as the question window shows it
+    std::array<std::string_view, 3> options;  // option 1..3, top to bottom
+    int rightOption;                          // 1..3
+    std::string_view sheetQuestion;           // as the answers sheet prints it
+    std::string_view answerLine;              // begins with "Ответ: "
+};
+
+constexpr int ItemCount = 12;
+
+const std::array<QuizItem, ItemCount>& Items();
+const QuizItem& ItemOf(int number);            // throws std::out_of_range outside 1..12
+const QuizItem* ItemAskedBy(WindowId window);  // nullptr for AboutBox, Form15, Form16
+
+struct Step {
+    WindowId successor;
+    LeaveAction leave;
+};
+
+namespace QuizFlow {
+
+// nullopt: no option checked, a choice is needed and `score` is untouched.
+// Otherwise adds 1 to `score` when the item's right option is checked and names the successor and leave action.
+// Throws std::invalid_argument for a window that asks no item.
+std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score);
+
+// Digits followed by " баллов", " балл" or " балла"; throws std::invalid_argument for n < 0.
+std::string ScoreText(int n);
+
+// 12 is top, 8..11 good, 0..7 low; throws std::invalid_argument outside 0..12.
+ResultTier TierOf(int n);
+
+}  // namespace QuizFlow
+
+}  // namespace quiz

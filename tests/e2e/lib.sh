@@ -1,0 +1,106 @@
+# Shared steps of the end-to-end tests: a real X server with a window manager, the real program, xdotool.
+# Sourced by the test scripts; expects TAVIRON (the program) in the environment or as $1.
+
+set -euo pipefail
+
+TAVIRON=${TAVIRON:-${1:-}}
+[ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
+WORK=$(mktemp -d)
+APP_PID=
+XVFB_PID=
+WM_PID=
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Starts Xvfb on a free display number and openbox on it.
+start_desktop() {
+    local size=${1:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$WORK/display")"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+}
+
+start_program() {
+    unset QT_QPA_PLATFORM
+    "$TAVIRON" >"$WORK/program.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Escapes a text for an anchored xdotool regular expression.
+regex_of() { printf '%s' "$1" | sed -e 's/[][\.*^$?+(){}|/]/\\&/g'; }
+
+# The caption of a window: blanks, the name, blanks, the address, blanks.
+title_line() { printf '%*sТавирон. Мирелан.%*shttps://velorian.example/%*s' "$1" '' "$2" '' "$3" ''; }
+
+# Prints the one visible window whose title is exactly $1, waiting for it; fails otherwise.
+window_titled() {
+    local title=$1 ids id found=
+    for _ in $(seq 200); do
+        ids=$(xdotool search --onlyvisible --name "^$(regex_of "$title")\$" 2>/dev/null || true)
+        found=
+        for id in $ids; do [ "$(xdotool getwindowname "$id")" = "$title" ] && found="$found $id"; done
+        set -- $found
+        if [ $# -eq 1 ]; then echo "$1"; return 0; fi
+        sleep 0.05
+    done
+    fail "expected exactly one visible window titled [$title], found [${found}]"
+}
+
+# Waits until no visible window has the title $1.
+gone() {
+    for _ in $(seq 200); do
+        local ids
+        ids=$(xdotool search --onlyvisible --name "^$(regex_of "$1")\$" 2>/dev/null || true)
+        [ -z "$ids" ] && return 0
+        sleep 0.05
+    done
+    fail "window [$1] is still on screen"
+}
+
+# The program's visible top-level windows (by its process), one id per line.
+program_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; }
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
+keys() { local w=$1; shift; for k in "$@"; do xdotool key --window "$w" "$k"; sleep 0.08; done; }
+close_from_frame() { wmctrl -i -c "$1"; }
+
+# Waits for the program to end; fails unless it ends with code 0.
+expect_exit_0() {
+    local rc
+    for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
+    set +e; wait "$APP_PID"; rc=$?; set -e
+    APP_PID=
+    [ "$rc" -eq 0 ] || { cat "$WORK/program.log"; fail "exit code $rc"; }
+}
+
+FORM_TITLES=(
+    "$(title_line 4 3 3)"   # Form1
+    "$(title_line 4 3 0)"   # Form3
+    "$(title_line 4 3 2)"   # Form4
+    "$(title_line 4 3 2)"   # Form5
+    "$(title_line 4 3 1)"   # Form6
+    "$(title_line 4 3 2)"   # Form7
+    "$(title_line 4 3 2)"   # Form8
+    "$(title_line 5 3 2)"   # Form9
+    "$(title_line 5 2 2)"   # Form10
+    "$(title_line 3 2 2)"   # Form11
+    "$(title_line 5 3 1)"   # Form12
+    "$(title_line 5 3 1)"   # Form13
+)
+RESULT_TITLE=$(title_line 4 3 2)
+SHEET_TITLE=$RESULT_TITLE
+ABOUT_TITLE="О программе"
+ANSWER_KEY=(2 2 3 1 3 3 1 3 1 1 3 1)

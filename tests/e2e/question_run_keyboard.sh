@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A whole run by keyboard alone: Shift+Tab to "Дальше", Up to the wanted option, Tab back to "Дальше",
+# Enter; every window opens with the focus on "Выход", so Enter on the result window ends the program.
+source "$(dirname "$0")/lib.sh"
+start_desktop
+start_program
+previous=
+for i in "${!FORM_TITLES[@]}"; do
+    w=$(window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || fail "question $((i + 1)) did not replace the one before"
+    option=${ANSWER_KEY[$i]}
+    ups=()
+    for _ in $(seq $(( 4 - option ))); do ups+=(Up); done
+    keys "$w" shift+Tab "${ups[@]}" Tab Return
+    previous=$w
+done
+w=$(window_titled "$RESULT_TITLE")
+keys "$w" Return                               # "Выход" has the focus
+expect_exit_0
+echo "passed"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A whole run by mouse clicks at the design's coordinates: the notice box on Next without a choice,
+# dismissed with Esc; after each Next the next window is identified by its exact title; Exit ends it.
+source "$(dirname "$0")/lib.sh"
+start_desktop
+start_program
+OPTION_Y=(0 192 288 384)   # the middle of RadioButton1..3 (top 184, 280, 376; 17 high)
+previous=
+for i in "${!FORM_TITLES[@]}"; do
+    w=$(window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || fail "question $((i + 1)) did not replace the one before"
+    if [ "$i" -eq 0 ]; then
+        click_at "$w" 580 468                  # "Дальше" with nothing picked
+        box=$(window_titled "Information")
+        keys "$box" Escape
+        gone "Information"
+        window_titled "${FORM_TITLES[0]}" >/dev/null
+    fi
+    option=$(( i % 3 + 1 ))
+    click_at "$w" 256 "${OPTION_Y[$option]}"
+    click_at "$w" 580 468                      # "Дальше"
+    previous=$w
+done
+w=$(window_titled "$RESULT_TITLE")
+click_at "$w" 165 468                          # "Выход" on the result window
+expect_exit_0
+echo "passed"

@@ -1,0 +1,209 @@
+// The layer's window rules: activation, hiding, closing, the end of the loop, the guard, placement.
+#include "Application.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "Modal.h"
+#include "QtPrinting.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace toolkit;
+
+namespace {
+
+// A form that counts its activations and shows.
+class Probe : public Form {
+public:
+    explicit Probe(const char* name, QSize size = {200, 100})
+        : Form({.name = name, .caption = QString::fromLatin1(name), .size = size}) {
+        OnActivate([this] { ++activations; });
+        OnShow([this] { ++shows; shownBeforeVisible = !isVisible(); });
+    }
+    int activations = 0;
+    int shows = 0;
+    bool shownBeforeVisible = false;
+};
+
+Application& App() { return Application::Instance(); }
+
+// Runs the loop with `step` queued; a stuck loop ends with 99 after five seconds.
+int RunLoopWith(const std::function<void()>& step) {
+    QTimer::singleShot(0, step);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+}
+
+}  // namespace
+
+TEST(FormRules, ActivationRunsOncePerChangeOfCurrentForm) {
+    auto* a = new Probe("A");
+    auto* b = new Probe("B");
+    a->Show();
+    EXPECT_EQ(a->activations, 1);
+    EXPECT_EQ(a->shows, 1);
+    EXPECT_TRUE(a->shownBeforeVisible);
+    a->Show();            // already on screen: only brought up
+    a->activateWindow();  // the platform activating the current form again
+    QApplication::processEvents();
+    EXPECT_EQ(a->activations, 1);
+    EXPECT_EQ(a->shows, 1);
+
+    b->Show();
+    EXPECT_EQ(App().CurrentForm(), b);
+    EXPECT_EQ(b->activations, 1);
+    a->activateWindow();  // the user clicks into the other window
+    QApplication::processEvents();
+    EXPECT_EQ(App().CurrentForm(), a);
+    EXPECT_EQ(a->activations, 2);
+}
+
+TEST(FormRules, MessageBoxNeverRunsActivation) {
+    auto* a = new Probe("A");
+    a->Show();
+    testing_support::SeenBox seen;
+    testing_support::AnswerNextModal(Qt::Key_Escape, &seen);
+    ShowInformation(QStringLiteral("Сделай выбор!"));
+    QApplication::processEvents();
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.caption, QStringLiteral("Information"));
+    EXPECT_EQ(seen.text, QStringLiteral("Сделай выбор!"));
+    EXPECT_EQ(App().CurrentForm(), a);
+    EXPECT_EQ(a->activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), a);
+}
+
+TEST(FormRules, HidingTheCurrentFormActivatesTheMostRecentVisibleOne) {
+    auto* a = new Probe("A");
+    auto* b = new Probe("B");
+    auto* c = new Probe("C");
+    a->Show();
+    c->Show();
+    b->Show();  // z-order now B, C, A
+    b->Hide();
+    EXPECT_EQ(App().CurrentForm(), c);
+    EXPECT_EQ(c->activations, 1 + 1);
+    EXPECT_EQ(a->activations, 1);
+    c->Close();  // not the main form: hides
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(App().CurrentForm(), a);
+    EXPECT_EQ(a->activations, 2);
+    EXPECT_FALSE(App().Terminating());
+}
+
+TEST(FormRules, ClosingAnotherFormHidesItEvenWhenHidden) {
+    auto* main = new Probe("Main");
+    auto* other = new Probe("Other");
+    main->Show();
+    other->Close();
+    EXPECT_FALSE(other->isVisible());
+    other->Show();
+    other->close();  // from the frame
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(App().Terminating());
+}
+
+TEST(FormRules, ClosingTheHiddenMainFormEndsTheLoopAfterTheHandler) {
+    auto* main = new Probe("Main");
+    auto* other = new Probe("Other");
+    main->Show();
+    other->Show();
+    main->Hide();
+    bool handlerFinished = false;
+    const int rc = RunLoopWith([&] {
+        main->Close();
+        handlerFinished = true;  // the loop stops only once this handler has returned
+        other->Close();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(handlerFinished);
+    EXPECT_TRUE(App().Terminating());
+}
+
+TEST(FormRules, ClosingTheMainFormFromItsFrameEndsTheLoop) {
+    auto* main = new Probe("Main");
+    main->Show();
+    EXPECT_EQ(RunLoopWith([&] { main->close(); }), 0);
+    EXPECT_TRUE(App().Terminating());
+}
+
+TEST(FormRules, TheLastWindowLeavingTheScreenEndsTheProgram) {
+    auto* main = new Probe("Main");
+    auto* second = new Probe("Second");
+    auto* third = new Probe("Third");
+    main->Show();
+    second->Show();
+    main->Hide();
+    third->Show();
+    const int rc = RunLoopWith([&] {
+        third->close();
+        EXPECT_FALSE(App().Terminating());  // the second window is still up
+        second->close();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(App().Terminating());
+}
+
+TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
+    auto* form = new Probe("Main");
+    auto* button = new BitBtn(form, "Boom", {0, 0, 60, 20}, QStringLiteral("Boom"), MSSansSerifBold(13, clNavy));
+    int after = 0;
+    button->OnClick([] { throw std::runtime_error("broken"); }, OnFailure::Report);
+    form->Show();
+    testing_support::SeenBox seen;
+    testing_support::AnswerNextModal(Qt::Key_Return, &seen);
+    button->click();
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.caption, QStringLiteral("Test title"));
+    EXPECT_EQ(seen.text, QStringLiteral("broken"));
+
+    button->OnClick([&] { ++after; throw 42; }, OnFailure::Drop);  // a Next handler: dropped without a word
+    seen = {};
+    button->click();
+    QApplication::processEvents();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST(FormRules, PlacedAtTheDesktopCentreOnceAndKeptThere) {
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    auto* main = new Probe("Main", {650, 500});
+    auto* big = new Probe("Big", {desktop.width() + 40, desktop.height() + 60});
+    main->Show();
+    EXPECT_EQ(main->pos(), QPoint((desktop.width() - 650) / 2, (desktop.height() - 500) / 2));
+    big->Show();
+    EXPECT_EQ(big->pos(), QPoint(0, 0));  // never below 0
+    main->Hide();
+    main->move(10, 20);  // where the user left it
+    main->Show();
+    EXPECT_EQ(main->pos(), QPoint(10, 20));
+}
+
+TEST(FormRules, CaptionsKeepEveryBlank) {
+    const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://velorian.example/   ");
+    Form form({.name = "F", .caption = caption, .size = {100, 100}});
+    EXPECT_EQ(form.windowTitle(), caption);
+}
+
+TEST(TextWrap, CountsEveryBlankTrailingOnesIncluded) {
+    QFont font = TimesNewRoman(19, clWhite).ToQFont();
+    const QFontMetrics metrics(font);
+    const QString text = QStringLiteral("Тавирон.    Выпуск 3.     ");
+    ASSERT_GT(metrics.horizontalAdvance(text), 190);  // fits only if the trailing blanks are dropped
+    const QStringList lines = WrapText(text, metrics, 190);
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), text);
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 190);
+    // A word wider than the box stands alone; nothing is lost.
+    const QStringList narrow = WrapText(QStringLiteral("  два  слова "), metrics, 1);
+    EXPECT_EQ(narrow, (QStringList{QStringLiteral("  "), QStringLiteral("два  "), QStringLiteral("слова ")}));
+}

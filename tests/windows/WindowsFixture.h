@@ -1,0 +1,78 @@
+// The program's window set under the offscreen platform, and the user's hands: keys, clicks, answers.
+#pragma once
+
+#include "Application.h"
+#include "Modal.h"
+#include "QtPrinting.h"
+#include "Unit1.h"
+#include "Unit14.h"
+#include "Unit15.h"
+#include "Unit16.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Form1, nullptr) << "every case starts with a fresh process";
+        windows::CreateWindowSet();
+        Form1->Show();  // what the loop's start does
+        QApplication::processEvents();
+    }
+
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = toolkit::Application::Instance().CurrentForm();
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+    static void Click(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static QString Focused() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
+    }
+    static std::vector<toolkit::Form*> Visible() {
+        std::vector<toolkit::Form*> shown;
+        for (toolkit::Form* form : toolkit::Application::Instance().Forms())
+            if (form->isVisible()) shown.push_back(form);
+        return shown;
+    }
+    static TForm1* Question(quiz::WindowId window) { return static_cast<TForm1*>(FormOf(window)); }
+    static toolkit::RadioButton* Option(TForm1* form, int option) {
+        return option == 1 ? form->RadioButton1 : option == 2 ? form->RadioButton2 : form->RadioButton3;
+    }
+    // The score as the windows word it, written out for the scores that occur.
+    static QString Worded(int score) {
+        const char* suffix = score == 1 ? " балл" : (score >= 2 && score <= 4) ? " балла" : " баллов";
+        return QString::number(score) + QString::fromUtf8(suffix);
+    }
+};
+
+inline const std::vector<quiz::WindowId> kQuestionOrder = {
+    quiz::WindowId::Form1, quiz::WindowId::Form3,  quiz::WindowId::Form4,  quiz::WindowId::Form5,
+    quiz::WindowId::Form6, quiz::WindowId::Form7,  quiz::WindowId::Form8,  quiz::WindowId::Form9,
+    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
+inline const std::vector<int> kAnswerKey = {2, 2, 3, 1, 3, 3, 1, 3, 1, 1, 3, 1};
+
+// Answers every question by clicking the given options and Next; returns the final score.
+inline int AnswerAll(const std::vector<int>& options) {
+    int right = 0;
+    for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
+        auto* form = static_cast<TForm1*>(FormOf(kQuestionOrder[i]));
+        QWidget* option = options[i] == 1 ? form->RadioButton1 : options[i] == 2 ? form->RadioButton2 : form->RadioButton3;
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QApplication::processEvents();
+        if (options[i] == kAnswerKey[i]) ++right;
+    }
+    return right;
+}

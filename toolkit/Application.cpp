@@ -1,0 +1,112 @@
+// The application object: forms, the program's own notion of the current form, the guard, the loop's end.
+#include "Application.h"
+
+#include "Form.h"
+#include "Keyboard.h"
+#include "Style.h"
+
+#include <QMessageBox>
+#include <algorithm>
+#include <exception>
+
+namespace toolkit {
+
+Application* Application::instance_ = nullptr;
+
+Application::Application(int& argc, char** argv) {
+    instance_ = this;
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    // The program decides itself when it ends (see FormHidden and Terminate).
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultFont().ToQFont());
+    keyboard_ = std::make_unique<Keyboard>();
+    qt_->installEventFilter(keyboard_.get());
+    QObject::connect(qt_.get(), &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        if (now == nullptr) return;
+        if (auto* form = qobject_cast<Form*>(now->window())) form->RememberFocus(now);
+    });
+}
+
+Application::~Application() {
+    // Forms live until the process ends; they go before the Qt application object.
+    terminating_ = true;
+    const std::vector<Form*> forms = forms_;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    keyboard_.reset();
+    qt_.reset();
+    instance_ = nullptr;
+}
+
+Application& Application::Instance() { return *instance_; }
+
+void Application::Register(Form* form) {
+    forms_.push_back(form);
+    zOrder_.push_back(form);
+}
+
+void Application::Unregister(Form* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    if (current_ == form) current_ = nullptr;
+}
+
+int Application::Run() {
+    if (Form* main = MainForm()) main->Show();
+    if (terminating_) return 0;
+    return QApplication::exec();
+}
+
+void Application::Terminate() {
+    if (terminating_) return;
+    terminating_ = true;
+    QCoreApplication::exit(0);
+}
+
+void Application::Invoke(const std::function<void()>& handler, OnFailure onFailure) const {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        if (onFailure == OnFailure::Report) ShowError(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        if (onFailure == OnFailure::Report) ShowError(QStringLiteral("Unknown failure."));
+    }
+}
+
+void Application::ShowError(const QString& message) const {
+    try {
+        QMessageBox::critical(current_, title_, message);
+    } catch (...) {
+        // Nothing sensible is left to tell; the program goes on.
+    }
+}
+
+void Application::MakeCurrent(Form* form) {
+    if (terminating_ || form == current_ || !form->isVisible()) return;
+    current_ = form;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    zOrder_.insert(zOrder_.begin(), form);
+    form->BecameCurrent();
+}
+
+void Application::PlatformActivated(Form* form) { MakeCurrent(form); }
+
+void Application::FormHidden(Form* form) {
+    if (terminating_) return;
+    if (form == current_) {
+        current_ = nullptr;
+        // The platform may not activate the next window itself; the program's own z-order decides.
+        auto next = std::find_if(zOrder_.begin(), zOrder_.end(), [form](Form* f) { return f != form && f->isVisible(); });
+        if (next != zOrder_.end()) {
+            Form* below = *next;
+            below->raise();
+            below->activateWindow();
+            MakeCurrent(below);
+        }
+    }
+    // A process with no window on screen is lost to the user: it ends.
+    if (std::none_of(forms_.begin(), forms_.end(), [](Form* f) { return f->isVisible(); })) Terminate();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,219 @@
+// A top-level window of the program: frame kind, placement, show/hide/close, activation and focus.
+#include "Form.h"
+
+#include "Application.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// The flattened tab order, depth first through the panels.
+void CollectTabOrder(const QWidget* parent, QList<QWidget*>& out) {
+    for (QWidget* child : WindowedChildren(parent)) {
+        out.append(child);
+        CollectTabOrder(child, out);
+    }
+}
+
+bool Usable(const QWidget* widget) { return widget->isVisibleTo(widget->window()) && widget->isEnabled(); }
+
+}  // namespace
+
+Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
+    setObjectName(def.name);
+    setWindowTitle(def.caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(def.font.ToQFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, def.font.colour.Resolve(pal));
+    setPalette(pal);
+    if (!def.scrollExtent.isEmpty()) {
+        // Contents keep their places; scroll bars appear once the client area is smaller than they are.
+        auto* area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->viewport()->setAutoFillBackground(false);
+        client_ = new QWidget;
+        client_->setObjectName(QStringLiteral("Client"));
+        client_->setProperty("toolkitContainer", true);
+        client_->setFixedSize(def.scrollExtent);
+        area->setWidget(client_);
+        client_->setAutoFillBackground(false);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(area);
+    }
+    const QSize client = DesignClientSize();
+    if (def.border == BorderStyle::SizeToolWin) {
+        resize(client);
+    } else {
+        setFixedSize(client);
+    }
+    Application::Instance().Register(this);
+}
+
+Form::~Form() { Application::Instance().Unregister(this); }
+
+QSize Form::DesignClientSize() const {
+    if (!def_.outerSize) return def_.size;
+    const QMargins frame = Application::Instance().FrameMargins();
+    return def_.size - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QPoint Form::PlacementFor(const QMargins& frame) const {
+    const QSize outer = DesignClientSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QRect area;
+    QPoint origin;
+    if (def_.placement == Placement::DesktopCenter) {
+        area = primary->virtualGeometry();
+        origin = primary->geometry().topLeft();
+    } else {
+        Form* active = Application::Instance().CurrentForm();
+        QScreen* screen = active != nullptr ? active->screen() : primary;
+        area = screen->geometry();
+        origin = area.topLeft();
+    }
+    const int x = std::max(0, (area.width() - outer.width()) / 2);
+    const int y = std::max(0, (area.height() - outer.height()) / 2);
+    return origin + QPoint(x, y);
+}
+
+void Form::Place() {
+    if (placed_) return;
+    placed_ = true;
+    if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
+    move(PlacementFor(Application::Instance().FrameMargins()));
+    checkFrame_ = true;
+}
+
+void Form::Show() {
+    Application& app = Application::Instance();
+    if (!isVisible()) {
+        app.Invoke(onShow_, OnFailure::Report);
+        Place();
+        QWidget::show();
+    }
+    raise();
+    activateWindow();
+    app.MakeCurrent(this);
+}
+
+void Form::Hide() { hide(); }
+
+void Form::Close() {
+    Application& app = Application::Instance();
+    if (this == app.MainForm()) {
+        app.Terminate();
+        hide();
+    } else {
+        hide();
+    }
+}
+
+void Form::BecameCurrent() {
+    if (lastFocus_ && lastFocus_->window() == this && Usable(lastFocus_)) {
+        lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+        FocusFirstTabStop();
+    }
+    Application::Instance().Invoke(onActivate_, OnFailure::Report);
+}
+
+void Form::FocusFirstTabStop() {
+    QList<QWidget*> order;
+    CollectTabOrder(this, order);
+    for (QWidget* widget : order) {
+        if (Usable(widget) && IsTabStop(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::FocusNextTabStop(bool forward) {
+    QList<QWidget*> order;
+    CollectTabOrder(this, order);
+    if (order.isEmpty()) return;
+    const qsizetype n = order.size();
+    qsizetype at = order.indexOf(focusWidget());
+    if (at < 0) at = forward ? n - 1 : 0;
+    for (qsizetype step = 1; step <= n; ++step) {
+        QWidget* candidate = order[((at + (forward ? step : -step)) % n + n) % n];
+        if (Usable(candidate) && IsTabStop(candidate)) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::FocusSibling(QWidget* from, bool forward) {
+    if (from == this || from->parentWidget() == nullptr) {
+        FocusFirstTabStop();
+        return;
+    }
+    const QList<QWidget*> siblings = WindowedChildren(from->parentWidget());
+    const qsizetype n = siblings.size();
+    const qsizetype at = siblings.indexOf(from);
+    if (at < 0) return;
+    for (qsizetype step = 1; step <= n; ++step) {
+        QWidget* candidate = siblings[((at + (forward ? step : -step)) % n + n) % n];
+        if (!Usable(candidate)) continue;
+        candidate->setFocus(Qt::OtherFocusReason);
+        if (auto* radio = qobject_cast<QRadioButton*>(candidate)) radio->setChecked(true);
+        return;
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
+    event->ignore();
+    Close();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) Application::Instance().FormHidden(this);
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager's frame is known only once the window is on screen: centre again once with it.
+    if (!checkFrame_ || !isVisible()) return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (frame.isNull()) return;
+    checkFrame_ = false;
+    Application& app = Application::Instance();
+    if (frame != app.FrameMargins()) {
+        app.LearnFrameMargins(frame);
+        if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
+        move(PlacementFor(frame));
+    }
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), def_.colour.Resolve(palette()));
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Application::Instance().PlatformActivated(this);
+    return QWidget::event(event);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,86 @@
+// A top-level window of the program: frame kind, placement, show/hide/close, activation and focus.
+#pragma once
+
+#include "Style.h"
+#include "TabOrder.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include <QAbstractButton>
+
+namespace toolkit {
+
+enum class BorderStyle { ToolWindow, SizeToolWin, Dialog };
+enum class Placement { DesktopCenter, ScreenCenter };
+
+struct FormDef {
+    QString name;
+    QString caption;
+    QSize size;                  // the client area, or the whole window when outerSize is set
+    bool outerSize = false;
+    BorderStyle border = BorderStyle::ToolWindow;
+    Placement placement = Placement::DesktopCenter;
+    Colour colour = clGradientInactiveCaption;
+    Font font = DefaultFont();
+    QSize scrollExtent;          // set: the client scrolls over contents of this size
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDef& def);
+    ~Form() override;
+
+    // Shows the form (show handler, placement at the first show, then activation); on a form already
+    // on screen only brings it to the front and activates it.
+    void Show();
+    void Hide();
+    // Closing the main form ends the program; closing any other form hides it.
+    void Close();
+
+    // Bindings of the form's events; a form binds its own handlers here, by name.
+    void OnShow(std::function<void()> handler) { onShow_ = std::move(handler); }
+    void OnActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
+    void SetDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    QAbstractButton* DefaultButton() const { return defaultButton_; }
+
+    // Keyboard rules of the program's windows.
+    void FocusFirstTabStop();
+    void FocusNextTabStop(bool forward);
+    void FocusSibling(QWidget* from, bool forward);
+    void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
+
+    // Called by the application when this form becomes the program's current form.
+    void BecameCurrent();
+    bool Placed() const { return placed_; }
+
+    // The parent of the form's own controls: the form itself, or its scrolling contents.
+    QWidget* Client() { return client_ != nullptr ? client_ : this; }
+
+    // The client size the definition asks for (with an outer size, less the frame).
+    QSize DesignClientSize() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Place();
+    QPoint PlacementFor(const QMargins& frame) const;
+
+    FormDef def_;
+    std::function<void()> onShow_;
+    std::function<void()> onActivate_;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QWidget> lastFocus_;
+    bool placed_ = false;
+    bool checkFrame_ = false;
+    QWidget* client_ = nullptr;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,90 @@
+// TForm1: the template of the question windows, its controls in the order of its design, and its handlers.
+#include "Unit1.h"
+#include "Application.h"
+
+#include "SharedTexts.h"
+#include "Unit14.h"
+#include "Unit2.h"
+#include "WindowSet.h"
+
+#include "Dialogs.h"
+
+using namespace toolkit;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The paragraph beside every question: who asks the questions and why.
+constexpr std::string_view kAboutTheQuestions =
+    "Эти вопросы составил богослов и проповедник, который много лет учил людей читать Священное "
+    "Писание внимательно. Он любил спрашивать слушателей о неожиданном: вопрос будит любопытство, "
+    "заставляет открыть Библию и искать ответ самому. Иной вопрос кажется простым, но ответ спрятан "
+    "в тексте. Попробуйте ответить и вы!";
+
+const quiz::QuizItem* ItemOf(const windows::QuestionWindow& row) { return quiz::ItemAskedBy(row.window); }
+
+QString OptionOf(const windows::QuestionWindow& row, int option) {
+    const quiz::QuizItem* item = ItemOf(row);
+    return item != nullptr ? Text(item->options[static_cast<std::size_t>(option)]) : QString();
+}
+
+}  // namespace
+
+TForm1::TForm1() : TForm1(windows::RowOf(quiz::WindowId::Form1)) {}
+
+TForm1::TForm1(const windows::QuestionWindow& row)
+    : Form({.name = Text(quiz::NameOf(row.window)), .caption = Text(shell::TitleLine(row.window)), .size = {650, 500},
+            .border = BorderStyle::ToolWindow, .placement = Placement::DesktopCenter, .colour = clGradientInactiveCaption}),
+      row_(row) {
+    const TextOptions questionBox = row.box.isEmpty() ? StaticText::SizedToText : StaticText::Box;
+    Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
+    Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.jpg", Text("Сложенные руки на открытой Библии"));
+    Label1       = new Label(Panel1, "Label1", {16, 184, 190, 42}, Text("Тавирон.    Выпуск 3.     "), TimesNewRoman(19, clWhite), Centred | WordWrap);
+    Label3       = new Label(Panel1, "Label3", {48, 248, 92, 16}, Text("12 вопросов"), MSSansSerifBold(13, clWhite));
+    Label2       = new Label(Panel1, "Label2", {16, 280, 175, 156}, Text(kAboutTheQuestions), MSSansSerif(11, clNavy), WordWrap);
+    BitBtn1      = new BitBtn(Panel1, "BitBtn1", {128, 456, 75, 25}, Text("Выход"), MSSansSerifBold(13, clRed));
+    BitBtn2      = new BitBtn(Panel1, "BitBtn2", {8, 456, 105, 25}, Text("О программе"), MSSansSerifBold(13, clNavy));
+    Panel2       = new Panel(this, "Panel2", {240, 16, 401, 81}, clSkyBlue);
+    StaticText1  = new StaticText(Panel2, "StaticText1", row.box, Question(), TimesNewRomanBold(16, clNavy), questionBox);
+    Label7       = new Label(this, "Label7", {384, 120, 137, 19}, QString(), TimesNewRomanBold(16, clNavy), Fixed);
+    RadioButton1 = new RadioButton(this, "RadioButton1", {248, 184, 377, 17}, OptionOf(row, 0), TimesNewRomanBold(16, clNavy));
+    RadioButton2 = new RadioButton(this, "RadioButton2", {248, 280, 385, 17}, OptionOf(row, 1), TimesNewRomanBold(16, clNavy));
+    RadioButton3 = new RadioButton(this, "RadioButton3", {248, 376, 393, 17}, OptionOf(row, 2), TimesNewRomanBold(16, clNavy));
+    BitBtn3      = new BitBtn(this, "BitBtn3", {536, 456, 89, 25}, Text("Дальше"), MSSansSerifBold(13, clNavy));
+
+    OnActivate([this] { FormActivate(); });
+    BitBtn1->OnClick([this] { BitBtn1Click(); }, OnFailure::Report);
+    BitBtn2->OnClick([this] { BitBtn2Click(); }, OnFailure::Report);
+    BitBtn3->OnClick([this] { BitBtn3Click(); }, OnFailure::Drop);
+}
+
+QString TForm1::Question() const {
+    const quiz::QuizItem* item = ItemOf(row_);
+    return item != nullptr ? Text(item->question) : QString();
+}
+
+void TForm1::FormActivate() { Label7->SetText(Text(quiz::QuizFlow::ScoreText(Score))); }
+
+void TForm1::BitBtn3Click() {
+    const auto step = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
+                                              RadioButton3->isChecked(), Score);
+    if (!step) {
+        ShowInformation(Text("Сделай выбор!"));
+        BitBtn3->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    FormOf(step->successor)->Show();
+    if (step->leave == quiz::LeaveAction::Hide) {
+        Hide();
+    } else {
+        Close();
+    }
+}
+
+void TForm1::BitBtn2Click() { AboutBox->Show(); }
+
+void TForm1::BitBtn1Click() {
+    Form1->Close();
+    Close();
+}

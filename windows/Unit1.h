@@ -1,0 +1,44 @@
+// TForm1: the window of question 1 and the template of the other question windows and the result window.
+#pragma once
+
+#include "Controls.h"
+#include "Form.h"
+#include "QuestionWindows.h"
+
+class TForm1 : public toolkit::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    toolkit::Panel* Panel1;
+    toolkit::Image* Image1;
+    toolkit::Label* Label1;
+    toolkit::Label* Label3;
+    toolkit::Label* Label2;
+    toolkit::BitBtn* BitBtn1;
+    toolkit::BitBtn* BitBtn2;
+    toolkit::Panel* Panel2;
+    toolkit::StaticText* StaticText1;
+    toolkit::Label* Label7;
+    toolkit::RadioButton* RadioButton1;
+    toolkit::RadioButton* RadioButton2;
+    toolkit::RadioButton* RadioButton3;
+    toolkit::BitBtn* BitBtn3;
+
+    virtual void FormActivate();
+    virtual void BitBtn3Click();
+    virtual void BitBtn2Click();
+    virtual void BitBtn1Click();
+
+    quiz::WindowId Window() const { return row_.window; }
+
+protected:
+    explicit TForm1(const windows::QuestionWindow& row);
+    // The question text of this window's item (empty on the result window).
+    QString Question() const;
+
+private:
+    const windows::QuestionWindow& row_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,12 @@
+// TForm10: question 9.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm10 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm10();
+};
+
+extern TForm10* Form10;

@@ -1,0 +1,12 @@
+// TForm11: question 10.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm11 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm11();
+};
+
+extern TForm11* Form11;

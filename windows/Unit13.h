@@ -1,0 +1,12 @@
+// TForm13: question 12.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm13 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm13();
+};
+
+extern TForm13* Form13;

@@ -1,0 +1,12 @@
+// TForm4: question 3, arranged as question 2.
+#pragma once
+
+#include "Unit3.h"
+
+class TForm4 : public TForm3 {
+    Q_OBJECT
+public:
+    TForm4();
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,12 @@
+// TForm5: question 4.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm5 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm5();
+};
+
+extern TForm5* Form5;

@@ -1,0 +1,12 @@
+// TForm6: question 5.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm6 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm6();
+};
+
+extern TForm6* Form6;

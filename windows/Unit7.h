@@ -1,0 +1,12 @@
+// TForm7: question 6.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm7 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm7();
+};
+
+extern TForm7* Form7;

@@ -1,0 +1,12 @@
+// TForm9: question 8.
+#pragma once
+
+#include "Unit1.h"
+
+class TForm9 : public TForm1 {
+    Q_OBJECT
+public:
+    TForm9();
+};
+
+extern TForm9* Form9;
