@@ -1,7 +1,8 @@
 # Shared steps of the end-to-end tests: a real X server with a window manager, the real program, xdotool.
 # Sourced by the test scripts; expects TAVIRON (the program) in the environment or as $1.
 
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
 [ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
@@ -18,7 +19,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL${STEP:+ at $STEP}: $*" >&2
+    [ -s "$WORK/program.log" ] && sed "s/^/program: /" "$WORK/program.log" >&2
+    [ -s "$WORK/openbox.log" ] && sed "s/^/openbox: /" "$WORK/openbox.log" >&2
+    [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null && echo "openbox is gone" >&2
+    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep -E 'Тавирон|О программе|Information' | sed "s/^/window: /" >&2
+    exit 1
+}
 
 # Starts Xvfb on a free display number and openbox on it.
 start_desktop() {
@@ -29,7 +37,8 @@ start_desktop() {
     export DISPLAY=":$(cat "$WORK/display")"
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+    # Openbox announces itself before it has finished starting; _NET_ACTIVE_WINDOW comes last.
+    for _ in $(seq 100); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
 }
 
 start_program() {
@@ -73,7 +82,13 @@ gone() {
 program_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; }
 
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
-keys() { local w=$1; shift; for k in "$@"; do xdotool key --window "$w" "$k"; sleep 0.08; done; }
+# Types keys as the user does, into the window that has the keyboard (checked to be $1).
+keys() {
+    local w=$1; shift
+    for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] || fail "window $w does not have the keyboard"
+    for k in "$@"; do xdotool key "$k"; sleep 0.08; done
+}
 close_from_frame() { wmctrl -i -c "$1"; }
 
 # Waits for the program to end; fails unless it ends with code 0.
