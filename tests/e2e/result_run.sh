@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A whole run to the tier of the score given as $2 (by mouse), then the result window as the user meets
+# it: its tier's picture on screen, the answers sheet opened and closed, the About window and its site
+# button (a stub xdg-open records what it was given), and the end: Exit, or with "frame" as $3, closing
+# the result window from its frame and then the sheet with "ОК".
+source "$(dirname "$0")/lib.sh"
+SCORE=${2:?score}
+ENDING=${3:-exit}
+ASSETS=$(cd "$(dirname "$0")/../../assets/images" && pwd)
+
+# The desktop's URL handler, as the program finds it on PATH.
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$@" >>"$WORK/opened"
+STUB
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+
+start_desktop
+start_program
+OPTION_Y=(0 192 288 384)
+previous=
+for i in "${!FORM_TITLES[@]}"; do
+    STEP="question $((i + 1))"
+    w=$(window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || fail "did not replace the question before"
+    option=${ANSWER_KEY[$i]}
+    [ "$i" -lt "$SCORE" ] || option=$(( option % 3 + 1 ))
+    click_at "$w" 256 "${OPTION_Y[$option]}"
+    click_at "$w" 580 468
+    previous=$w
+done
+
+STEP="result window"
+result=$(window_titled "$RESULT_TITLE")
+if [ "$SCORE" -eq 12 ]; then picture=clergyman; at=352,232; size=200x217
+elif [ "$SCORE" -ge 8 ]; then picture=graduate; at=352,248; size=200x196
+else picture=schoolgirl; at=352,248; size=200x201; fi
+sleep 0.3
+import -window "$result" "$WORK/result.png"
+convert "$WORK/result.png" -crop "${size}+${at%,*}+${at#*,}" +repage "$WORK/shown.png"
+convert "$ASSETS/$picture.jpg" -crop "${size}+0+0" +repage "$WORK/expected.png"
+difference=$(compare -metric AE -fuzz 6% "$WORK/shown.png" "$WORK/expected.png" null: 2>&1 || true)
+[ "${difference%% *}" -lt 200 ] || fail "the $picture is not what the result window shows ($difference pixels differ)"
+
+STEP="answers sheet"
+click_at "$result" 456 476                     # "Правильные ответы"
+sheet=
+for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$(regex_of "$SHEET_TITLE")\$" 2>/dev/null || true); do
+        [ "$(xwininfo -id "$id" | awk '/Width:/{print $2}')" -gt 700 ] && sheet=$id
+    done
+    [ -n "$sheet" ] && break
+    sleep 0.05
+done
+[ -n "$sheet" ] || fail "the sheet did not open"
+click_at "$sheet" 436 732                      # "ОК"
+for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
+[ "$(program_windows | wc -l)" -eq 1 ] || fail "the sheet did not close"
+
+STEP="About window"
+click_at "$result" 84 468                      # "О программе"
+about=$(window_titled "$ABOUT_TITLE")
+click_at "$about" 180 449                      # "Перейти на сайт VELORIAN "
+gone "$ABOUT_TITLE"
+for _ in $(seq 100); do [ -s "$WORK/opened" ] && break; sleep 0.05; done
+[ "$(cat "$WORK/opened" 2>/dev/null)" = "https://velorian.example/" ] || fail "the desktop was handed [$(cat "$WORK/opened" 2>/dev/null)]"
+
+STEP="the end"
+if [ "$ENDING" = frame ]; then
+    click_at "$result" 456 476
+    sheet=
+    for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 2 ] && break; sleep 0.05; done
+    close_from_frame "$result"
+    for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
+    sheet=$(program_windows)
+    [ "$sheet" != "$result" ] || fail "the result window is still on screen"
+    click_at "$sheet" 436 732                  # "ОК": the last window leaves the screen
+else
+    click_at "$result" 189 468                 # "Выход"
+fi
+expect_exit_0
+echo "passed"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real program under Xvfb with openbox: a question window, the
+# result window of each tier, the answers sheet and the About window. Usage: screenshots.sh build/taviron [out]
+source "$(dirname "$0")/lib.sh"
+OUT=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/screenshots}
+mkdir -p "$OUT"
+OPTION_Y=(0 192 288 384)
+
+shot() { sleep 0.4; import -window "$1" -frame "$OUT/$2.png" 2>/dev/null || import -window "$1" "$OUT/$2.png"; }
+
+# Answers to reach a score: the first $1 right, the rest wrong.
+run_to() {
+    local score=$1 previous= w option
+    for i in "${!FORM_TITLES[@]}"; do
+        w=$(window_titled "${FORM_TITLES[$i]}")
+        [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+        [ "$i" -gt 0 ] || [ -z "${2:-}" ] || shot "$w" "$2"
+        option=${ANSWER_KEY[$i]}
+        [ "$i" -lt "$score" ] || option=$(( option % 3 + 1 ))
+        click_at "$w" 256 "${OPTION_Y[$option]}"
+        [ "$i" -gt 0 ] || [ -z "${2:-}" ] || shot "$w" "$2-answered"
+        click_at "$w" 580 468
+        previous=$w
+    done
+}
+
+start_desktop 1024x820
+for tier in top:12 good:9 low:3; do
+    start_program
+    if [ "${tier%%:*}" = top ]; then run_to 12 question; else run_to "${tier#*:}"; fi
+    result=$(window_titled "$RESULT_TITLE")
+    shot "$result" "result-${tier%%:*}"
+    if [ "${tier%%:*}" = top ]; then
+        click_at "$result" 84 468
+        about=$(window_titled "$ABOUT_TITLE")
+        shot "$about" about
+        click_at "$about" 180 490              # "OK"
+        gone "$ABOUT_TITLE"
+        click_at "$result" 456 476
+        sleep 0.5
+        for id in $(program_windows); do [ "$id" != "$result" ] && shot "$id" sheet; done
+    fi
+    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+done
+ls "$OUT"
