@@ -4,7 +4,9 @@
 #include "Application.h"
 #include "Form.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 
 namespace toolkit {
@@ -28,9 +30,16 @@ void Define(QWidget* control, const char* name, QRect rect) {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QStringList WrapText(const QString& text, const QFontMetrics& metrics, int width) {
+QStringList WrapText(const QString& text, const QFont& font, int width) {
+    // The same paragraphs stand on thirteen windows: lay each out once.
+    static QHash<QString, QStringList> laidOut;
+    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + text;
+    if (auto it = laidOut.constFind(key); it != laidOut.constEnd()) return *it;
+    const QFontMetrics metrics(font);
+
     QStringList lines;
     QString line;
+    int lineWidth = 0;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
@@ -38,14 +47,19 @@ QStringList WrapText(const QString& text, const QFontMetrics& metrics, int width
         while (i < n && text[i] != u' ') ++i;
         while (i < n && text[i] == u' ') ++i;
         const QString token = text.mid(start, i - start);
-        if (line.isEmpty() || metrics.horizontalAdvance(line + token) <= width) {
+        // Shaping is costly; words are measured one at a time, the blanks between them included.
+        const int tokenWidth = metrics.horizontalAdvance(token);
+        if (line.isEmpty() || lineWidth + tokenWidth <= width) {
             line += token;
+            lineWidth += tokenWidth;
         } else {
             lines.append(line);
             line = token;
+            lineWidth = tokenWidth;
         }
     }
     if (!line.isEmpty() || lines.isEmpty()) lines.append(line);
+    laidOut.insert(key, lines);
     return lines;
 }
 
@@ -99,15 +113,25 @@ void TextControl::SetBox(QRect rect) {
 }
 
 void TextControl::paintEvent(QPaintEvent*) {
+    // Shaped lines are kept: the windows repeat the same paragraphs, and shaping is the cost of a paint.
+    static QHash<QString, QStaticText> shaped;
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
+    const QString fontKey = font().key() + u'\x1f';
     int top = 0;
     for (const QString& line : lines_) {
         if (top >= height()) break;  // cut off at the bottom of the box
+        auto it = shaped.find(fontKey + line);
+        if (it == shaped.end()) {
+            QStaticText text(line);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), font());
+            it = shaped.insert(fontKey + line, text);
+        }
         const int x = (options_ & Centred) ? (width() - metrics.horizontalAdvance(line)) / 2 : 0;
-        painter.drawText(QPoint(x, top + metrics.ascent()), line);
+        painter.drawStaticText(QPoint(x, top), *it);
         top += metrics.height();
     }
 }
@@ -120,7 +144,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
 
 void Label::Layout() {
     const QFontMetrics metrics(font());
-    lines_ = (options_ & WordWrap) ? WrapText(text(), metrics, design_.width()) : QStringList{text()};
+    lines_ = (options_ & WordWrap) ? WrapText(text(), font(), design_.width()) : QStringList{text()};
     if (options_ & Fixed) {
         setGeometry(design_);
         return;
@@ -141,7 +165,7 @@ StaticText::StaticText(QWidget* parent, const char* name, QRect rect, const QStr
 void StaticText::Layout() {
     const QFontMetrics metrics(font());
     if (options_ & Fixed) {
-        lines_ = (options_ & WordWrap) ? WrapText(text(), metrics, design_.width()) : QStringList{text()};
+        lines_ = (options_ & WordWrap) ? WrapText(text(), font(), design_.width()) : QStringList{text()};
         setGeometry(design_);
         return;
     }
@@ -188,21 +212,34 @@ Button::Button(QWidget* parent, const char* name, QRect rect, const QString& cap
     : BitBtn(parent, name, rect, caption, DefaultFont()) {}
 
 Image::Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& description, Fit fit)
-    : QLabel(parent), picture_(resource), fit_(fit) {
+    : QLabel(parent), resource_(resource), fit_(fit) {
     Define(this, name, rect);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(description);
-    QLabel::setPixmap(picture_);
+}
+
+QPixmap Image::Picture() const {
+    // Thirteen windows show the same photograph: decode it once, and none before it is needed.
+    static QHash<QString, QPixmap> decoded;
+    auto it = decoded.find(resource_);
+    if (it == decoded.end()) it = decoded.insert(resource_, QPixmap(resource_));
+    return *it;
+}
+
+void Image::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    if (pixmap().isNull()) QLabel::setPixmap(Picture());  // also tells assistive technology it is a picture
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    const QPixmap picture = Picture();
+    if (picture.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSize size = picture_.deviceIndependentSize().toSize();
+    QSize size = picture.deviceIndependentSize().toSize();
     if (fit_ == Fit::ShrinkToFit && (size.width() > width() || size.height() > height()))
         size = size.scaled(this->size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(QPoint(0, 0), size), picture_);
+    painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
 }
 
 }  // namespace toolkit

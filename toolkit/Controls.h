@@ -23,7 +23,7 @@ QString Text(std::string_view utf8);
 
 // Breaks text at blanks so that every line, its blanks included, fits in width; a word longer than
 // the width stands alone on its line. Every blank of the text is kept in some line.
-QStringList WrapText(const QString& text, const QFontMetrics& metrics, int width);
+QStringList WrapText(const QString& text, const QFont& font, int width);
 
 enum TextOption {
     Fixed = 1,     // keeps its box instead of sizing itself to its text
@@ -127,13 +127,15 @@ public:
     enum class Fit { Natural, ShrinkToFit };
     Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& description,
           Fit fit = Fit::Natural);
-    const QPixmap& Picture() const { return picture_; }
+    // Decoded once per picture, when a control showing it first needs it; shared by every control.
+    QPixmap Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString resource_;
     Fit fit_;
 };
 

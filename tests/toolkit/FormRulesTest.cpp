@@ -199,11 +199,11 @@ TEST(TextWrap, CountsEveryBlankTrailingOnesIncluded) {
     const QFontMetrics metrics(font);
     const QString text = QStringLiteral("Тавирон.    Выпуск 3.     ");
     ASSERT_GT(metrics.horizontalAdvance(text), 190);  // fits only if the trailing blanks are dropped
-    const QStringList lines = WrapText(text, metrics, 190);
+    const QStringList lines = WrapText(text, font, 190);
     EXPECT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.join(QString()), text);
     for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 190);
     // A word wider than the box stands alone; nothing is lost.
-    const QStringList narrow = WrapText(QStringLiteral("  два  слова "), metrics, 1);
+    const QStringList narrow = WrapText(QStringLiteral("  два  слова "), font, 1);
     EXPECT_EQ(narrow, (QStringList{QStringLiteral("  "), QStringLiteral("два  "), QStringLiteral("слова ")}));
 }
