@@ -3,7 +3,7 @@ BUILD      ?= build
 CMAKE_ARGS ?=
 PACKAGES   := build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev \
               fonts-dejavu-core fonts-liberation2 \
-              xvfb xauth openbox xdotool wmctrl x11-utils imagemagick \
+              xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
               desktop-file-utils appstream hyperfine time binutils
 
 .PHONY: deps configure build run test bench clean
