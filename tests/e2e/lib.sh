@@ -67,6 +67,17 @@ window_titled() {
     fail "expected exactly one visible window titled [$title], found [${found}]"
 }
 
+# Waits for question $1 (counted from 0) to replace the window $2 on screen; prints its id.
+question_window() {
+    local i=$1 previous=${2:-} w
+    STEP="question $((i + 1))"
+    w=$(window_titled "${FORM_TITLES[$i]}")
+    # Some neighbours share a title: wait for the new window if the old one is still found.
+    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+    [ "$w" != "$previous" ] || fail "the window before is still on screen"
+    echo "$w"
+}
+
 # Waits until no visible window has the title $1.
 gone() {
     for _ in $(seq 200); do

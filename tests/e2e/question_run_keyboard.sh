@@ -6,10 +6,7 @@ start_desktop
 start_program
 previous=
 for i in "${!FORM_TITLES[@]}"; do
-    STEP="question $((i + 1))"
-    w=$(window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || fail "question $((i + 1)) did not replace the one before"
+    w=$(question_window "$i" "$previous")
     # A program started from a shell has no user time, so the window manager may keep the keyboard from
     # its first window: the user clicks its title bar.
     [ "$i" -gt 0 ] || xdotool windowactivate --sync "$w"

@@ -7,10 +7,7 @@ start_program
 OPTION_Y=(0 192 288 384)   # the middle of RadioButton1..3 (top 184, 280, 376; 17 high)
 previous=
 for i in "${!FORM_TITLES[@]}"; do
-    STEP="question $((i + 1))"
-    w=$(window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || fail "question $((i + 1)) did not replace the one before"
+    w=$(question_window "$i" "$previous")
     if [ "$i" -eq 0 ]; then
         click_at "$w" 580 468                  # "Дальше" with nothing picked
         box=$(window_titled "Information")

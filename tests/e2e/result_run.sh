@@ -22,10 +22,7 @@ start_program
 OPTION_Y=(0 192 288 384)
 previous=
 for i in "${!FORM_TITLES[@]}"; do
-    STEP="question $((i + 1))"
-    w=$(window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
-    [ "$w" != "$previous" ] || fail "did not replace the question before"
+    w=$(question_window "$i" "$previous")
     option=${ANSWER_KEY[$i]}
     [ "$i" -lt "$SCORE" ] || option=$(( option % 3 + 1 ))
     click_at "$w" 256 "${OPTION_Y[$option]}"

@@ -12,8 +12,7 @@ shot() { sleep 0.4; import -window "$1" -frame "$OUT/$2.png" 2>/dev/null || impo
 run_to() {
     local score=$1 previous= w option
     for i in "${!FORM_TITLES[@]}"; do
-        w=$(window_titled "${FORM_TITLES[$i]}")
-        [ "$w" != "$previous" ] || w=$(sleep 0.3; window_titled "${FORM_TITLES[$i]}")
+        w=$(question_window "$i" "$previous")
         [ "$i" -gt 0 ] || [ -z "${2:-}" ] || shot "$w" "$2"
         option=${ANSWER_KEY[$i]}
         [ "$i" -lt "$score" ] || option=$(( option % 3 + 1 ))
