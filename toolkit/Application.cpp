@@ -90,8 +90,6 @@ void Application::MakeCurrent(Form* form) {
     form->BecameCurrent();
 }
 
-void Application::PlatformActivated(Form* form) { MakeCurrent(form); }
-
 void Application::FormHidden(Form* form) {
     if (terminating_) return;
     if (form == current_) {

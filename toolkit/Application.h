@@ -58,7 +58,6 @@ public:
     void Unregister(Form* form);
     void MakeCurrent(Form* form);
     void FormHidden(Form* form);
-    void PlatformActivated(Form* form);
 
 private:
     std::unique_ptr<QApplication> qt_;

@@ -27,6 +27,17 @@ void CollectTabOrder(const QWidget* parent, QList<QWidget*>& out) {
 
 bool Usable(const QWidget* widget) { return widget->isVisibleTo(widget->window()) && widget->isEnabled(); }
 
+// The first usable control after `at` (before it, going back) that `accept` takes, wrapping round.
+template <class Accept>
+QWidget* NextInCycle(const QList<QWidget*>& controls, qsizetype at, bool forward, Accept accept) {
+    const qsizetype n = controls.size();
+    for (qsizetype step = 1; step <= n; ++step) {
+        QWidget* candidate = controls[((at + (forward ? step : -step)) % n + n) % n];
+        if (Usable(candidate) && accept(candidate)) return candidate;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
@@ -115,12 +126,8 @@ void Form::Hide() { hide(); }
 
 void Form::Close() {
     Application& app = Application::Instance();
-    if (this == app.MainForm()) {
-        app.Terminate();
-        hide();
-    } else {
-        hide();
-    }
+    if (this == app.MainForm()) app.Terminate();
+    hide();
 }
 
 void Form::BecameCurrent() {
@@ -135,28 +142,16 @@ void Form::BecameCurrent() {
 void Form::FocusFirstTabStop() {
     QList<QWidget*> order;
     CollectTabOrder(this, order);
-    for (QWidget* widget : order) {
-        if (Usable(widget) && IsTabStop(widget)) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* first = NextInCycle(order, order.size() - 1, true, IsTabStop)) first->setFocus(Qt::TabFocusReason);
 }
 
 void Form::FocusNextTabStop(bool forward) {
     QList<QWidget*> order;
     CollectTabOrder(this, order);
-    if (order.isEmpty()) return;
-    const qsizetype n = order.size();
     qsizetype at = order.indexOf(focusWidget());
-    if (at < 0) at = forward ? n - 1 : 0;
-    for (qsizetype step = 1; step <= n; ++step) {
-        QWidget* candidate = order[((at + (forward ? step : -step)) % n + n) % n];
-        if (Usable(candidate) && IsTabStop(candidate)) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    if (at < 0) at = forward ? order.size() - 1 : 0;
+    if (QWidget* next = NextInCycle(order, at, forward, IsTabStop))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void Form::FocusSibling(QWidget* from, bool forward) {
@@ -165,16 +160,12 @@ void Form::FocusSibling(QWidget* from, bool forward) {
         return;
     }
     const QList<QWidget*> siblings = WindowedChildren(from->parentWidget());
-    const qsizetype n = siblings.size();
     const qsizetype at = siblings.indexOf(from);
     if (at < 0) return;
-    for (qsizetype step = 1; step <= n; ++step) {
-        QWidget* candidate = siblings[((at + (forward ? step : -step)) % n + n) % n];
-        if (!Usable(candidate)) continue;
-        candidate->setFocus(Qt::OtherFocusReason);
-        if (auto* radio = qobject_cast<QRadioButton*>(candidate)) radio->setChecked(true);
-        return;
-    }
+    QWidget* next = NextInCycle(siblings, at, forward, [](const QWidget*) { return true; });
+    if (next == nullptr) return;
+    next->setFocus(Qt::OtherFocusReason);
+    if (auto* radio = qobject_cast<QRadioButton*>(next)) radio->setChecked(true);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -212,7 +203,7 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Application::Instance().PlatformActivated(this);
+    if (event->type() == QEvent::WindowActivate) Application::Instance().MakeCurrent(this);  // a repeat changes nothing
     return QWidget::event(event);
 }
 
