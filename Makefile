@@ -4,7 +4,13 @@ CMAKE_ARGS ?=
 PACKAGES   := build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev \
               fonts-dejavu-core fonts-liberation2 \
               xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
-              desktop-file-utils appstream hyperfine time binutils
+              weston qt6-wayland libweston-10-dev \
+              desktop-file-utils appstream hyperfine time binutils \
+              dpkg-dev file lintian valgrind
+PKG_BUILD      ?= build-pkg
+MEMCHECK_BUILD ?= build-memcheck
+# Debian's own hardening flags, so that lintian finds what it looks for in the packaged program.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
 .PHONY: deps configure build run test bench clean
 
@@ -35,3 +41,46 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+.PHONY: package test-package memcheck
+
+package: deps
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_ARGS)
+	cmake --build $(PKG_BUILD) -j2
+	rm -f $(PKG_BUILD)/taviron_*.deb
+	cd $(PKG_BUILD) && cpack -G DEB
+
+test-package: package
+	packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
+
+# A whole scripted run of the program's windows under valgrind; optimised, with line numbers for the report.
+memcheck: deps
+	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake --build $(MEMCHECK_BUILD) -j2 --target scripted_run
+	tests/valgrind/memcheck.sh $(MEMCHECK_BUILD)/tests/valgrind/scripted_run
+
+.PHONY: monkey test-asan
+
+ASAN_BUILD     ?= build-asan
+MONKEY_EVENTS  ?= 50000
+MONKEY_STREAMS ?= 5
+# Any finding fails its test; leaks count too, but for those of the outside libraries in lsan.supp.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
+# Long random streams on fresh seeds; a failure prints the seed and the event to replay it with.
+monkey: build
+	@for i in $$(seq $(MONKEY_STREAMS)); do \
+	  seed=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' '); \
+	  echo "monkey: stream $$i of $(MONKEY_STREAMS), seed $$seed"; \
+	  bash tests/monkey/drive.sh $(BUILD)/tests/monkey/monkey_tests $$seed $$(( $(MONKEY_EVENTS) / $(MONKEY_STREAMS) )) || exit 1; \
+	done
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; test discovery runs the binaries too.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIRON_SANITIZE=ON $(CMAKE_ARGS)
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j2
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600

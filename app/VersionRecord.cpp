@@ -1,8 +1,8 @@
 // The version record carried by the executable itself, in a section of its own (readelf -p .taviron.version).
 #include "Version.h"
 
-// Kept by the linker although nothing reads it at run time.
-[[gnu::used, gnu::section(".taviron.version")]] extern const char kVersionRecord[] =
+// Kept by the compiler and the linker (even with --gc-sections) although nothing reads it at run time.
+[[gnu::used, gnu::retain, gnu::section(".taviron.version")]] extern const char kVersionRecord[] =
     "FileVersion(fixed)=" TAVIRON_FILE_VERSION "\n"
     "ProductVersion(fixed)=" TAVIRON_FILE_VERSION "\n"
     "Language=Russian (0419), code page 1251\n"

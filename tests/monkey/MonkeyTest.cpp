@@ -1,0 +1,365 @@
+// The monkey: one lifetime of the program under a seeded stream of random clicks, keys, frame closes and
+// answers to the notice, with the program's invariants checked after every event.
+#include "WindowsFixture.h"
+
+#include "SharedTexts.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QRadioButton>
+#include <QUrl>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+using quiz::WindowId;
+
+namespace {
+
+// An event that could end the program is drawn again unless this one-in-N chance lets it through, so that
+// runs reach the result window often.
+constexpr int kEndOdds = 40;
+constexpr std::uint64_t kDefaultEvents = 500;
+
+std::optional<std::uint64_t> FromEnvironment(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty()) return fallback;
+    bool ok = false;
+    const qulonglong number = value.toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return number;
+}
+
+// mt19937_64's stream is fixed by the C++ standard, so a seed replays the same events anywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+    int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+    bool OneIn(int n) { return Below(n) == 0; }
+    QPoint In(const QRect& r) { return {r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height()))}; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+QString NameOf(const QWidget* widget) {
+    if (widget == nullptr) return QStringLiteral("<none>");
+    const QString own = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    return widget->isWindow() ? own : widget->window()->objectName() + u'/' + own;
+}
+
+TForm1* AsQuestion(QWidget* window) {
+    auto* form = qobject_cast<TForm1*>(window);
+    return form != nullptr && form != Form15 ? form : nullptr;
+}
+
+bool AnyOptionChecked(const TForm1* form) {
+    return form->RadioButton1->isChecked() || form->RadioButton2->isChecked() || form->RadioButton3->isChecked();
+}
+
+// Answers every modal box that comes up during one event with the key drawn for it, and notes what it saw.
+class NoticeAnswer {
+public:
+    struct Seen {
+        QString caption;
+        QString text;
+        bool overQuestionWithoutChoice = false;
+    };
+
+    NoticeAnswer() {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    }
+    void Arm(Qt::Key key) {
+        key_ = key;
+        seen_.clear();
+        stuck_ = false;
+        timer_.start();
+    }
+    void Disarm() { timer_.stop(); }
+    const std::vector<Seen>& SeenBoxes() const { return seen_; }
+    int Answered() const { return answered_; }
+    bool Stuck() const { return stuck_; }
+
+private:
+    void Answer() {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        auto* over = AsQuestion(toolkit::Application::Instance().CurrentForm());
+        seen_.push_back({modal->windowTitle(), modal->property("text").toString(), over != nullptr && !AnyOptionChecked(over)});
+        ++answered_;
+        QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal.data();
+        QTest::keyClick(target, key_);
+        if (modal && modal->isVisible()) {
+            // The key did not take it down; end it so the run can go on, and report it.
+            stuck_ = true;
+            if (auto* dialog = qobject_cast<QDialog*>(modal.data())) dialog->done(0);
+        }
+    }
+
+    QTimer timer_;
+    Qt::Key key_ = Qt::Key_Return;
+    std::vector<Seen> seen_;
+    bool stuck_ = false;
+    int answered_ = 0;
+};
+
+// Stands in for the desktop's URL handler, so the site button starts nothing.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
+const std::vector<Key> kKeys = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},         {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Escape, Qt::NoModifier, "Esc"}};
+
+const std::vector<std::pair<Qt::Key, const char*>> kNoticeKeys = {
+    {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Space, "Space"}};
+
+struct Event {
+    enum class Kind { Click, Key, Close } kind;
+    toolkit::Form* form = nullptr;  // the window clicked or closed
+    QPointer<QWidget> target;       // what gets the click or the key
+    QPoint at;                      // in target's coordinates
+    const Key* key = nullptr;
+    std::pair<Qt::Key, const char*> notice{};
+    std::string Describe() const {
+        std::ostringstream out;
+        switch (kind) {
+        case Kind::Click: out << "click " << NameOf(target).toStdString() << " at (" << at.x() << ", " << at.y() << ')'; break;
+        case Kind::Key: out << "key " << key->name << " to " << NameOf(target).toStdString(); break;
+        case Kind::Close: out << "close " << NameOf(form).toStdString() << " from its frame"; break;
+        }
+        if (kind != Kind::Close) out << " (a notice would get " << notice.second << ')';
+        return out.str();
+    }
+};
+
+class MonkeyTest : public WindowsTest {
+protected:
+    static QAbstractButton* PressedButton(const Event& e) {
+        auto plain = [](QWidget* w) -> QAbstractButton* {
+            return qobject_cast<QRadioButton*>(w) != nullptr ? nullptr : qobject_cast<QAbstractButton*>(w);
+        };
+        if (e.kind == Event::Kind::Click) return plain(e.target);
+        const Qt::Key key = e.key->key;
+        if (key == Qt::Key_Space) return plain(e.target);
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return nullptr;
+        if (QAbstractButton* button = plain(e.target)) return button;
+        auto* form = qobject_cast<toolkit::Form*>(e.target->window());
+        return form != nullptr ? form->DefaultButton() : nullptr;
+    }
+
+    // Whether the event would likely end the program, or the quiz: "Выход", closing a question window or the
+    // main window, or taking the last window off the screen.
+    static bool CouldEnd(const Event& e, std::size_t windowsOnScreen) {
+        if (e.kind == Event::Kind::Close) return e.form == Form1 || AsQuestion(e.form) != nullptr || windowsOnScreen == 1;
+        QAbstractButton* button = PressedButton(e);
+        if (button == nullptr) return false;
+        if (qobject_cast<TForm1*>(button->window()) != nullptr) return button->objectName() == QLatin1String("BitBtn1");
+        return windowsOnScreen == 1;  // every button of the About window and the sheet closes its window
+    }
+
+    Event DrawOne(Dice& dice) const {
+        const std::vector<toolkit::Form*> shown = Visible();
+        Event e{};
+        const int roll = dice.Below(100);
+        if (roll < 46) {
+            e.kind = Event::Kind::Click;
+            e.form = shown[static_cast<std::size_t>(dice.Below(static_cast<int>(shown.size())))];
+            QPoint inForm;
+            // Half the clicks aim at a control, or the small buttons would hardly ever be hit.
+            QList<QWidget*> controls;
+            for (QWidget* child : e.form->findChildren<QWidget*>())
+                if (child->isVisibleTo(e.form)) controls.append(child);
+            if (dice.OneIn(2) || controls.isEmpty()) {
+                inForm = dice.In(e.form->rect());
+            } else {
+                QWidget* control = controls[dice.Below(static_cast<int>(controls.size()))];
+                inForm = control->mapTo(e.form, dice.In(control->rect()));
+            }
+            QWidget* under = e.form->childAt(inForm);
+            e.target = under != nullptr ? under : e.form;
+            e.at = e.target->mapFrom(e.form, inForm);
+        } else if (roll < 94) {
+            e.kind = Event::Kind::Key;
+            e.key = &kKeys[static_cast<std::size_t>(dice.Below(static_cast<int>(kKeys.size())))];
+            QWidget* target = QApplication::focusWidget();
+            if (target == nullptr || !target->window()->isVisible()) target = toolkit::Application::Instance().CurrentForm();
+            if (target == nullptr || !target->isVisible()) target = shown.front();
+            e.target = target;
+            e.form = qobject_cast<toolkit::Form*>(target->window());
+        } else {
+            e.kind = Event::Kind::Close;
+            e.form = shown[static_cast<std::size_t>(dice.Below(static_cast<int>(shown.size())))];
+        }
+        e.notice = kNoticeKeys[static_cast<std::size_t>(dice.Below(static_cast<int>(kNoticeKeys.size())))];
+        return e;
+    }
+
+    Event Draw(Dice& dice) const {
+        for (;;) {
+            Event e = DrawOne(dice);
+            if (!CouldEnd(e, Visible().size()) || dice.OneIn(kEndOdds)) return e;
+        }
+    }
+
+    void Perform(const Event& e) {
+        if (e.kind == Event::Kind::Close) {
+            e.form->close();
+        } else {
+            notice_.Arm(e.notice.first);
+            if (e.kind == Event::Kind::Click) {
+                // A click on a window behind first brings it to the front, as the window manager does.
+                if (e.form != toolkit::Application::Instance().CurrentForm()) {
+                    e.form->activateWindow();
+                    QApplication::processEvents();
+                }
+                if (e.target) QTest::mouseClick(e.target, Qt::LeftButton, Qt::NoModifier, e.at);
+            } else {
+                QTest::keyClick(e.target, e.key->key, e.key->modifiers);
+            }
+            notice_.Disarm();
+        }
+        QApplication::processEvents();
+    }
+
+    // Takes note of the windows that went off the screen and of the score their answers earn.
+    void Follow(const std::set<toolkit::Form*>& before) {
+        for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
+            TForm1* form = Question(kQuestionOrder[i]);
+            if (form->isVisible()) shown_.insert(form);
+            if (!before.contains(form) || form->isVisible()) continue;
+            left_.insert(form);
+            QWidget* successor = i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : static_cast<QWidget*>(Form15);
+            if (successor->isVisible() && Option(form, kAnswerKey[i])->isChecked()) ++earned_;
+        }
+        if (Form15->isVisible()) shown_.insert(Form15);
+        if (before.contains(Form15) && !Form15->isVisible()) left_.insert(Form15);
+    }
+
+    std::vector<std::string> Violations(int scoreBefore) const {
+        std::vector<std::string> found;
+        auto expect = [&found](bool holds, const std::string& what) {
+            if (!holds) found.push_back(what);
+        };
+        const int score = Score;
+        const auto leftQuestions = static_cast<int>(left_.size() - (left_.contains(Form15) ? 1 : 0));
+        expect(score >= 0 && score <= 12, "the score " + std::to_string(score) + " is outside 0..12");
+        expect(score >= scoreBefore, "the score fell from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
+        expect(score <= scoreBefore + 1, "the score jumped from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
+        expect(score <= leftQuestions, "the score " + std::to_string(score) + " exceeds the " + std::to_string(leftQuestions) + " questions left behind");
+        expect(score == earned_, "the score is " + std::to_string(score) + ", the answers given earn " + std::to_string(earned_));
+
+        int questionsOnScreen = 0;
+        for (WindowId window : kQuestionOrder) {
+            TForm1* form = Question(window);
+            if (!form->isVisible()) continue;
+            ++questionsOnScreen;
+            expect(form->Label7->text() == Worded(score), NameOf(form).toStdString() + " shows \"" + form->Label7->text().toStdString() + "\"");
+        }
+        expect(questionsOnScreen <= 1, std::to_string(questionsOnScreen) + " question windows are on screen");
+        for (toolkit::Form* form : left_) expect(!form->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
+
+        if (shown_.contains(Form15)) {
+            expect(questionsOnScreen == 0, "a question window is on screen with the result window shown");
+            expect(Form15->Label4->text() == Worded(score), "the result window shows \"" + Form15->Label4->text().toStdString() + "\"");
+            const int tier = score == 12 ? 0 : score >= 8 ? 1 : 2;
+            const std::array<QWidget*, 3> texts = {Form15->StaticText2, Form15->StaticText3, Form15->StaticText4};
+            const std::array<QWidget*, 3> pictures = {Form15->Image2, Form15->Image3, Form15->Image4};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const bool wanted = static_cast<int>(i) == tier;
+                expect(texts[i]->isVisibleTo(Form15) == wanted, NameOf(texts[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
+                expect(pictures[i]->isVisibleTo(Form15) == wanted, NameOf(pictures[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
+            }
+        }
+
+        const bool ended = toolkit::Application::Instance().Terminating();
+        expect(ended || !Visible().empty(), "no window is on screen and the program has not ended");
+        toolkit::Form* current = toolkit::Application::Instance().CurrentForm();
+        expect(ended || (current != nullptr && current->isVisible()), "the current form is " + NameOf(current).toStdString() + ", not a window on screen");
+        expect(QApplication::activeModalWidget() == nullptr, "a modal box is still up");
+        expect(!notice_.Stuck(), "a notice did not close on its key");
+        for (const NoticeAnswer::Seen& box : notice_.SeenBoxes()) {
+            expect(box.caption == QLatin1String("Information") && box.text == QStringLiteral("Сделай выбор!"),
+                   "a box came up: " + box.caption.toStdString() + ": " + box.text.toStdString());
+            expect(box.overQuestionWithoutChoice, "the notice came up though no question window on top lacked a choice");
+        }
+        for (const QUrl& url : urls_.opened)
+            expect(url.toString() == toolkit::Text(shell::SiteAddress()), "the desktop was handed " + url.toString().toStdString());
+        return found;
+    }
+
+    NoticeAnswer notice_;
+    UrlRecorder urls_;
+    std::set<toolkit::Form*> shown_;
+    std::set<toolkit::Form*> left_;
+    int earned_ = 0;
+};
+
+TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
+    const std::optional<std::uint64_t> seed = FromEnvironment("MONKEY_SEED", 1);
+    const std::optional<std::uint64_t> events = FromEnvironment("MONKEY_EVENTS", kDefaultEvents);
+    ASSERT_TRUE(seed && events) << "MONKEY_SEED and MONKEY_EVENTS take whole numbers";
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open");
+    const bool trace = !qEnvironmentVariableIsEmpty("MONKEY_TRACE");  // to follow a replay event by event
+    Dice dice(*seed);
+    shown_.insert(Form1);
+    std::deque<std::string> recent;
+    std::uint64_t done = 0;
+    bool ended = false;
+    for (; done < *events && !ended; ++done) {
+        const std::vector<toolkit::Form*> on = Visible();
+        const std::set<toolkit::Form*> before(on.begin(), on.end());
+        const int scoreBefore = Score;
+        const Event e = Draw(dice);
+        const std::string what = e.Describe();
+        if (trace) std::cout << done + 1 << ": " << what << std::endl;
+        Perform(e);
+        Follow(before);
+        recent.push_back(what);
+        if (recent.size() > 8) recent.pop_front();
+        const std::vector<std::string> broken = Violations(scoreBefore);
+        if (!broken.empty()) {
+            std::ostringstream report;
+            report << "seed " << *seed << ", event " << done + 1 << ": " << what << '\n';
+            for (const std::string& b : broken) report << "  " << b << '\n';
+            report << "the events up to it:\n";
+            for (const std::string& r : recent) report << "  " << r << '\n';
+            report << "replay: MONKEY_SEED=" << *seed << " MONKEY_EVENTS=" << done + 1 << ' '
+                   << QCoreApplication::applicationFilePath().toStdString();
+            ADD_FAILURE() << report.str();
+            break;
+        }
+        ended = toolkit::Application::Instance().Terminating();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    // One line for the driver, which strings the runs of a stream together.
+    std::cout << "monkey: seed " << *seed << ": " << done << " events, " << (ended ? "ended" : "used up") << ", score "
+              << Score << ", notices " << notice_.Answered() << ", result window "
+              << (shown_.contains(Form15) ? "shown" : "not reached") << std::endl;
+}
+
+}  // namespace
+
+#include "MonkeyTest.moc"
