@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 
 #include "SharedTexts.h"
+#include "UrlRecorder.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -109,15 +110,6 @@ private:
     std::vector<Seen> seen_;
     bool stuck_ = false;
     int answered_ = 0;
-};
-
-// Stands in for the desktop's URL handler, so the site button starts nothing.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 struct Key {
@@ -362,4 +354,3 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
 
 }  // namespace
 
-#include "MonkeyTest.moc"

@@ -3,6 +3,7 @@
 
 #include "QuizEngine.h"
 #include "SharedTexts.h"
+#include "UrlRecorder.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -13,15 +14,6 @@
 using quiz::WindowId;
 
 namespace {
-
-// Records what the desktop's URL handler was given.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 std::vector<int> AnswersScoring(int score) {
     std::vector<int> answers = kAnswerKey;
@@ -195,4 +187,3 @@ TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(AboutBox->Image1)->role(), QAccessible::Graphic);
 }
 
-#include "ResultWindowsTest.moc"
