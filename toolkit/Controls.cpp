@@ -94,20 +94,12 @@ TextControl::TextControl(QWidget* parent, const char* name, QRect rect, const QS
     setObjectName(QString::fromLatin1(name));
     setTextFormat(Qt::PlainText);
     setFont(font.ToQFont());
-    ApplyColour();
+    SetTextColour(this, font.colour);
     QLabel::setText(text);
 }
-
-void TextControl::ApplyColour() { SetTextColour(this, font_.colour); }
 
 void TextControl::SetText(const QString& text) {
     QLabel::setText(text);
-    Layout();
-    update();
-}
-
-void TextControl::SetBox(QRect rect) {
-    design_ = rect;
     Layout();
     update();
 }

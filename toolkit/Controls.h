@@ -52,13 +52,11 @@ class TextControl : public QLabel {
 public:
     QStringList Lines() const { return lines_; }
     void SetText(const QString& text);
-    void SetBox(QRect rect);
 
 protected:
     TextControl(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font, TextOptions options);
     void paintEvent(QPaintEvent* event) override;
     virtual void Layout() = 0;
-    void ApplyColour();
 
     QRect design_;
     Font font_;

@@ -105,9 +105,13 @@ QPoint Form::PlacementFor(const QMargins& frame) const {
 void Form::Place() {
     if (placed_) return;
     placed_ = true;
-    if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
+    FitOuterSize();
     move(PlacementFor(Application::Instance().FrameMargins()));
     checkFrame_ = true;
+}
+
+void Form::FitOuterSize() {
+    if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
 }
 
 void Form::Show() {
@@ -192,7 +196,7 @@ void Form::moveEvent(QMoveEvent* event) {
     Application& app = Application::Instance();
     if (frame != app.FrameMargins()) {
         app.LearnFrameMargins(frame);
-        if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
+        FitOuterSize();
         move(PlacementFor(frame));
     }
 }

@@ -54,7 +54,6 @@ public:
 
     // Called by the application when this form becomes the program's current form.
     void BecameCurrent();
-    bool Placed() const { return placed_; }
 
     // The parent of the form's own controls: the form itself, or its scrolling contents.
     QWidget* Client() { return client_ != nullptr ? client_ : this; }
@@ -71,6 +70,8 @@ protected:
 
 private:
     void Place();
+    // A window given by its outer size gets the client area that leaves room for the frame.
+    void FitOuterSize();
     QPoint PlacementFor(const QMargins& frame) const;
 
     FormDef def_;
