@@ -38,7 +38,7 @@ start_desktop() {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     # Openbox announces itself before it has finished starting; _NET_ACTIVE_WINDOW comes last.
-    for _ in $(seq 100); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+    for _ in $(seq 100); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep "window id" >/dev/null && break; sleep 0.05; done
 }
 
 start_program() {

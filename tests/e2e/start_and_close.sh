@@ -6,8 +6,8 @@ start_desktop
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 [ "$(program_windows | wc -l)" -eq 1 ] || fail "more than one window on screen at start"
-xprop -id "$w" WM_CLASS | grep -q '"taviron", "taviron"' || fail "WM_CLASS: $(xprop -id "$w" WM_CLASS)"
-xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 window icon"
+xprop -id "$w" WM_CLASS | grep '"taviron", "taviron"' >/dev/null || fail "WM_CLASS: $(xprop -id "$w" WM_CLASS)"
+xprop -id "$w" _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null || fail "no 32x32 window icon"
 read -r width height < <(xwininfo -id "$w" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
 [ "$width" = 650 ] && [ "$height" = 500 ] || fail "client area ${width}x${height}"
 close_from_frame "$w"

@@ -2,6 +2,7 @@
 # The program's place on the desktop as installed: the FHS tree, its desktop files, its icon, its version record.
 # Usage: checks.sh layout BUILD ROOT | desktop ROOT | metainfo ROOT | icon ROOT | version PROGRAM
 set -Eeuo pipefail
+# grep reads all of its input here: with pipefail, an early exit would fail the writer with SIGPIPE.
 
 ID=example.velorian.taviron
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -52,7 +53,7 @@ icon)
     ;;
 version)
     program=$2
-    readelf -S -W "$program" | grep -qF ' .taviron.version ' || fail "$program has no section .taviron.version"
+    readelf -S -W "$program" | grep -F ' .taviron.version ' >/dev/null || fail "$program has no section .taviron.version"
     # Under a UTF-8 locale readelf 2.40 drops the continuation bytes of UTF-8 text; in C it passes them through.
     record=$(mktemp)
     trap 'rm -f "$record"' EXIT
