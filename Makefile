@@ -1,12 +1,18 @@
 # Set-up, build, run and test on Debian 12: `make run` and `make test` do everything, as root on a fresh machine.
 BUILD      ?= build
 CMAKE_ARGS ?=
-PACKAGES   := build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev \
-              fonts-dejavu-core fonts-liberation2 \
-              xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
-              weston qt6-wayland libweston-10-dev \
-              desktop-file-utils appstream hyperfine time binutils \
-              dpkg-dev file lintian valgrind
+# What building and running need; the test bench adds its own tools (`make test` and the checks below).
+RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
+                 fonts-dejavu-core fonts-liberation2
+TEST_PACKAGES := libgtest-dev \
+                 xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
+                 weston qt6-wayland libweston-10-dev \
+                 desktop-file-utils appstream hyperfine time binutils \
+                 dpkg-dev file lintian valgrind
+# `make build` and `make run` need no test tools and build no tests; every target of the test bench
+# turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
+TESTING ?= OFF
+test bench package test-package memcheck monkey test-asan: TESTING = ON
 PKG_BUILD      ?= build-pkg
 MEMCHECK_BUILD ?= build-memcheck
 # Debian's own hardening flags, so that lintian finds what it looks for in the packaged program.
@@ -15,15 +21,15 @@ DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 .PHONY: deps configure build run test bench clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	@missing=$$(for p in $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES)); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" != 0 ]; then echo "Missing Debian packages (install them as root): $$missing"; exit 1; fi; \
-	  echo "Installing: $$missing"; \
+	  echo "Installing what $(if $(filter ON,$(TESTING)),building and testing,building and running) need: $$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j2
