@@ -1,5 +1,6 @@
 #!/bin/sh
-# Renders the program's pictures and icons in assets/images/ from the SVG drawings in assets/src/.
+# Renders the program's pictures and icons in assets/images/, and its launcher icons in assets/launcher/,
+# from the drawings in assets/src/ (SVG, and XPM for the smallest icons, drawn pixel by pixel).
 # needs: librsvg2-bin imagemagick icoutils fonts-dejavu-core
 #
 # Run it from anywhere: sh assets/build-assets.sh
@@ -15,20 +16,26 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 src="$here/src"
 out="$here/images"
-mkdir -p "$out"
+launcher_out="$here/launcher"
+mkdir -p "$out" "$launcher_out"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
+
+# has_size FILE WIDTH HEIGHT: stop unless the rendering came out exactly WIDTH x HEIGHT
+has_size() {
+    size=$(identify -format '%wx%h' "$1")
+    if [ "$size" != "$2x$3" ]; then
+        echo "build-assets: $(basename "$1") came out $size, not $2x$3" >&2
+        exit 1
+    fi
+}
 
 # svg_to_png NAME WIDTH HEIGHT: render src/NAME.svg at exactly WIDTH x HEIGHT
 svg_to_png() {
     rsvg-convert --width "$2" --height "$3" --format png \
         --output "$tmp/$1.png" "$src/$1.svg"
-    size=$(identify -format '%wx%h' "$tmp/$1.png")
-    if [ "$size" != "$2x$3" ]; then
-        echo "build-assets: $1 came out $size, not $2x$3" >&2
-        exit 1
-    fi
+    has_size "$tmp/$1.png" "$2" "$3"
 }
 
 # jpeg NAME WIDTH HEIGHT: a picture, flattened onto white, quality 92
@@ -66,4 +73,26 @@ jpeg banner 250 41
 icon about-icon 16
 icon taviron 32
 
-echo "build-assets: pictures written to $out"
+# launcher SIZE DRAWING: the launcher icon of SIZE x SIZE pixels, opaque RGB, from src/DRAWING.
+# Each size is drawn for its own pixel grid: a downscaled larger drawing would blur its strokes.
+launcher() {
+    case $2 in
+    *.svg) rsvg-convert --width "$1" --height "$1" --format png --output "$tmp/launcher.png" "$src/$2" ;;
+    *.xpm) convert "$src/$2" "$tmp/launcher.png" ;;
+    esac
+    has_size "$tmp/launcher.png" "$1" "$1"
+    convert "$tmp/launcher.png" -background white -alpha remove -alpha off \
+        -strip -define png:exclude-chunks=date,time -define png:color-type=2 \
+        "$launcher_out/taviron-$1.png"
+}
+
+# 32 x 32 is the window icon itself, images/taviron.png.
+launcher 16 taviron-16.xpm
+launcher 22 taviron-22.xpm
+launcher 24 taviron-24.xpm
+launcher 48 taviron-48.svg
+launcher 64 taviron-scalable.svg
+launcher 128 taviron-scalable.svg
+launcher 256 taviron-scalable.svg
+
+echo "build-assets: pictures written to $out and $launcher_out"
