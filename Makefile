@@ -7,7 +7,8 @@ RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
 TEST_PACKAGES := libgtest-dev \
                  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
                  weston qt6-wayland libweston-10-dev \
-                 desktop-file-utils appstream hyperfine time binutils \
+                 desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
+                 librsvg2-bin icoutils hyperfine time binutils \
                  dpkg-dev file lintian valgrind
 # `make build` and `make run` need no test tools and build no tests; every target of the test bench
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
