@@ -28,5 +28,10 @@ dpkg-deb -x "$deb" "$root"
 echo "== version record of the packaged program"
 bash "$here/../tests/install/checks.sh" version "$root/usr/bin/taviron"
 
+echo "== desktop entry, AppStream metadata and icons of the package"
+for check in desktop metainfo compose icon; do
+    bash "$here/../tests/install/checks.sh" "$check" "$root" >/dev/null
+done
+
 echo "== start and close under Xvfb and openbox"
 TAVIRON=$root/usr/bin/taviron bash "$here/../tests/e2e/start_and_close.sh"
