@@ -66,7 +66,7 @@ StartupWMClass=taviron"
         default=$(sed -n "s/^$key=//p" "$file") russian=$(sed -n "s/^$key\[ru\]=//p" "$file")
         [ -n "$default" ] || fail "the desktop file has no $key"
         ! cyrillic "$default" || fail "$key=$default is not English"
-        { [ -n "$russian" ] && cyrillic "$russian"; } || fail "the desktop file has no Russian $key[ru]"
+        { [ -n "$russian" ] && cyrillic "$russian"; } || fail "the desktop file has no Russian ${key}[ru]"
     done
     ;;
 search)
