@@ -5,17 +5,44 @@
 #include "Keyboard.h"
 #include "Style.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <algorithm>
 #include <exception>
 
 namespace toolkit {
+namespace {
+
+// Qt's own strings (a scroll bar's menu, the error box's button) in the user's language, from the
+// translations Debian installs with Qt. The windows keep their left-to-right layout in every language.
+void InstallQtTranslation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();  // right to left only by -reverse
+    QCoreApplication::installTranslator(translator);
+    QGuiApplication::setLayoutDirection(direction);
+}
+
+// What the error box tells the user: what happened and what to do; the technical detail on a line of its own.
+QString FailureText(const QString& detail) {
+    return QStringLiteral("Программа не смогла выполнить это действие из-за внутренней ошибки. "
+                          "Работу можно продолжить; если ошибка повторяется, перезапустите программу.\n"
+                          "Подробности: ") + detail;
+}
+
+}  // namespace
 
 Application* Application::instance_ = nullptr;
 
 Application::Application(int& argc, char** argv) {
     instance_ = this;
     qt_ = std::make_unique<QApplication>(argc, argv);
+    InstallQtTranslation();
     // The program decides itself when it ends (see FormHidden and Terminate).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
@@ -68,9 +95,9 @@ void Application::Invoke(const std::function<void()>& handler, OnFailure onFailu
     try {
         handler();
     } catch (const std::exception& failure) {
-        if (onFailure == OnFailure::Report) ShowError(QString::fromUtf8(failure.what()));
+        if (onFailure == OnFailure::Report) ShowError(FailureText(QString::fromUtf8(failure.what())));
     } catch (...) {
-        if (onFailure == OnFailure::Report) ShowError(QStringLiteral("Unknown failure."));
+        if (onFailure == OnFailure::Report) ShowError(FailureText(QStringLiteral("исключение неизвестного типа")));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 using namespace toolkit;
@@ -156,17 +157,43 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
     auto* form = new Probe("Main");
     auto* button = new BitBtn(form, "Boom", {0, 0, 60, 20}, QStringLiteral("Boom"), MSSansSerifBold(13, clNavy));
     int after = 0;
-    button->OnClick([] { throw std::runtime_error("broken"); }, OnFailure::Report);
     form->Show();
-    testing_support::SeenBox seen;
-    testing_support::AnswerNextModal(Qt::Key_Return, &seen);
-    button->click();
-    EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(seen.caption, QStringLiteral("Test title"));
-    EXPECT_EQ(seen.text, QStringLiteral("broken"));
+    // The user reads, in Russian, what happened and what to do; the raw failure only as the detail below.
+    const struct {
+        std::function<void()> handler;
+        QString detail;
+    } failures[] = {
+        {[] { throw std::out_of_range("no such window"); }, QStringLiteral("no such window")},
+        {[] { throw std::invalid_argument("a final score lies between 0 and 12"); }, QStringLiteral("a final score lies between 0 and 12")},
+        {[] { throw 42; }, QString()},
+    };
+    QString firstLine;
+    for (const auto& failure : failures) {
+        button->OnClick(failure.handler, OnFailure::Report);
+        testing_support::SeenBox seen;
+        testing_support::AnswerNextModal(Qt::Key_Return, &seen);
+        button->click();
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.caption, QStringLiteral("Test title"));
+        const QStringList lines = seen.text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << seen.text.toStdString();
+        if (firstLine.isEmpty()) firstLine = lines[0];
+        EXPECT_EQ(lines[0], firstLine) << "one explanation whatever failed";
+        int letters = 0;
+        for (const QChar c : lines[0]) {
+            if (!c.isLetter()) continue;
+            ++letters;
+            EXPECT_EQ(c.script(), QChar::Script_Cyrillic) << lines[0].toStdString();
+        }
+        EXPECT_GT(letters, 40) << "a sentence, not a word: " << lines[0].toStdString();
+        if (!failure.detail.isEmpty()) {
+            EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": ") + failure.detail)) << lines[1].toStdString();
+        }
+        EXPECT_FALSE(lines[1].contains(QLatin1String("Unknown failure"))) << lines[1].toStdString();
+        EXPECT_TRUE(form->isVisible());
+    }
 
     button->OnClick([&] { ++after; throw 42; }, OnFailure::Drop);  // a Next handler: dropped without a word
-    seen = {};
     button->click();
     QApplication::processEvents();
     EXPECT_EQ(after, 1);

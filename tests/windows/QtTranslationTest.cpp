@@ -1,0 +1,111 @@
+// Qt's own strings under the user's locale (run once per locale, EXPECTED_SCRIPT naming its script),
+// and the texts of the program's own that no translation may touch.
+#include "Application.h"
+#include "Dialogs.h"
+#include "Unit1.h"
+#include "Unit16.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QChar::Script ExpectedScript() {
+    static const std::map<QString, QChar::Script> scripts = {
+        {QStringLiteral("Latin"), QChar::Script_Latin},
+        {QStringLiteral("Cyrillic"), QChar::Script_Cyrillic},
+        {QStringLiteral("Hebrew"), QChar::Script_Hebrew},
+        {QStringLiteral("Han"), QChar::Script_Han},
+    };
+    const auto found = scripts.find(qEnvironmentVariable("EXPECTED_SCRIPT"));
+    return found != scripts.end() ? found->second : QChar::Script_Unknown;
+}
+
+// Runs `step` once a popup or modal window is up, from a short polling timer.
+void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, popup, step] {
+        QWidget* up = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (up == nullptr || !up->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        step(up);
+    });
+    timer->start();
+}
+
+// The entries of the context menu that `bar` opens, as the user reads them.
+QStringList ContextMenuOf(QScrollBar* bar) {
+    QStringList entries;
+    WhenUp(true, [&entries](QWidget* up) {
+        if (auto* menu = qobject_cast<QMenu*>(up)) {
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text();
+        }
+        up->close();
+    });
+    const QPoint middle = bar->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, bar->mapToGlobal(middle));
+    QApplication::sendEvent(bar, &event);
+    return entries;
+}
+
+}  // namespace
+
+TEST(QtTranslation, SheetScrollBarMenusReadInTheLocalesScript) {
+    const QChar::Script script = ExpectedScript();
+    ASSERT_NE(script, QChar::Script_Unknown) << "EXPECTED_SCRIPT is not set to a known script";
+    windows::CreateWindowSet();
+    Form16->Show();
+    Form16->resize(400, 300);  // smaller than its contents: both scroll bars are up
+    QApplication::processEvents();
+    const QList<QScrollBar*> bars = Form16->findChildren<QScrollBar*>();
+    int seen = 0;
+    for (QScrollBar* bar : bars) {
+        if (!bar->isVisible()) continue;
+        ++seen;
+        const QStringList entries = ContextMenuOf(bar);
+        EXPECT_GE(entries.size(), 7) << "orientation " << bar->orientation();
+        for (const QString& entry : entries) {
+            int letters = 0;
+            for (const QChar c : entry) {
+                if (!c.isLetter()) continue;
+                ++letters;
+                EXPECT_EQ(c.script(), script) << "[" << entry.toStdString() << "] has a letter of another script";
+            }
+            EXPECT_GT(letters, 0) << "[" << entry.toStdString() << "]";
+        }
+    }
+    EXPECT_EQ(seen, 2) << "the sheet shows both scroll bars when it is smaller than its contents";
+}
+
+TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
+    windows::CreateWindowSet();
+    Form1->Show();
+    QApplication::processEvents();
+    QString caption;
+    QStringList buttons;
+    WhenUp(false, [&](QWidget* box) {
+        caption = box->windowTitle();
+        for (QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
+        box->close();
+    });
+    toolkit::ShowInformation(QStringLiteral("Сделай выбор!"));
+    EXPECT_EQ(caption, QStringLiteral("Information"));
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(QtTranslation, WindowsStayLeftToRight) {
+    windows::CreateWindowSet();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Form1->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Form16->layoutDirection(), Qt::LeftToRight);
+}
