@@ -3,13 +3,13 @@ BUILD      ?= build
 CMAKE_ARGS ?=
 # What building and running need; the test bench adds its own tools (`make test` and the checks below).
 RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
-                 fonts-dejavu-core fonts-liberation2
+                 fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 TEST_PACKAGES := libgtest-dev \
                  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
                  weston qt6-wayland libweston-10-dev \
                  desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
                  librsvg2-bin icoutils hyperfine time binutils \
-                 dpkg-dev file lintian valgrind
+                 dpkg-dev file lintian valgrind man-db python3
 # `make build` and `make run` need no test tools and build no tests; every target of the test bench
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF

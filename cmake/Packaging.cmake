@@ -1,19 +1,25 @@
 # The Debian package of the program (cpack -G DEB), with the documents Debian asks every package to carry.
 set(TAVIRON_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/taviron)
 
-# Debian wants the changelog and the manual page compressed with gzip -9n: no name or time stamp inside.
+# Debian wants the changelog and the manual pages compressed with gzip -9n: no name or time stamp inside.
+# The manual pages name the version and the site address as configured.
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
-foreach(document changelog taviron.1)
+configure_file(${packaging_dir}/changelog ${packaging_out}/changelog COPYONLY)
+configure_file(${packaging_dir}/taviron.1.in ${packaging_out}/taviron.1 @ONLY)
+configure_file(${packaging_dir}/taviron.ru.1.in ${packaging_out}/ru/taviron.1 @ONLY)
+set(documents)
+foreach(document changelog taviron.1 ru/taviron.1)
   add_custom_command(OUTPUT ${packaging_out}/${document}.gz
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-                     COMMAND gzip -9nc ${packaging_dir}/${document} > ${packaging_out}/${document}.gz
-                     DEPENDS ${packaging_dir}/${document} VERBATIM)
+                     COMMAND gzip -9nc ${packaging_out}/${document} > ${packaging_out}/${document}.gz
+                     DEPENDS ${packaging_out}/${document} VERBATIM)
+  list(APPEND documents ${packaging_out}/${document}.gz)
 endforeach()
-add_custom_target(taviron_documents ALL DEPENDS ${packaging_out}/changelog.gz ${packaging_out}/taviron.1.gz)
+add_custom_target(taviron_documents ALL DEPENDS ${documents})
 
 install(FILES ${packaging_dir}/copyright ${packaging_out}/changelog.gz DESTINATION ${TAVIRON_DOC_DIR})
 install(FILES ${packaging_out}/taviron.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_out}/ru/taviron.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME taviron)
@@ -35,6 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velorian.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for these faces (see toolkit/Style.cpp); nothing links them, so dpkg-shlibdeps cannot know.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+# The windows are laid out for these faces (see toolkit/Style.cpp), and Qt's own strings come translated from
+# qt6-translations-l10n; nothing links them, so dpkg-shlibdeps cannot know.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -13,8 +13,8 @@ lintian --fail-on error --info "$deb" || fail "lintian reports errors"
 echo "== control fields"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# The fonts by hand, the libraries found by dpkg-shlibdeps.
-for needed in fonts-dejavu-core fonts-liberation2 libqt6widgets6 libc6; do
+# The fonts and Qt's translations by hand, the libraries found by dpkg-shlibdeps.
+for needed in fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 libc6; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 [ "$(dpkg-deb -f "$deb" Package Version Section)" = "Package: taviron

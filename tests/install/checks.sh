@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's place on the desktop as installed: the FHS tree, its desktop files, its icons, its version record.
 # Usage: checks.sh layout BUILD ROOT | desktop ROOT | search ROOT | metainfo ROOT | compose ROOT | icon ROOT
-#        | version PROGRAM | assets SOURCE
+#        | version PROGRAM | assets SOURCE | manual ROOT PROGRAM SITE_ADDRESS
 set -Eeuo pipefail
 # grep reads all of its input here: with pipefail, an early exit would fail the writer with SIGPIPE.
 
@@ -42,7 +42,7 @@ layout)
     rm -rf "$root"
     DESTDIR=$root "${CMAKE:-cmake}" --install "$build" --prefix /usr >/dev/null
     files="bin/taviron share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml
-           share/icons/hicolor/scalable/apps/$ID.svg"
+           share/icons/hicolor/scalable/apps/$ID.svg share/man/man1/taviron.1.gz share/man/ru/man1/taviron.1.gz"
     for size in $ICON_SIZES; do files+=" share/icons/hicolor/${size}x$size/apps/$ID.png"; done
     for f in $files; do
         [ -f "$root/usr/$f" ] || { find "$root" >&2; fail "not installed: /usr/$f"; }
@@ -180,6 +180,37 @@ assets)
     cp -r "$2/assets" "$scratch_dir/assets"
     sh "$scratch_dir/assets/build-assets.sh" >/dev/null
     diff -r "$2/assets" "$scratch_dir/assets" || fail "assets/build-assets.sh renders pictures other than the committed ones"
+    ;;
+manual)
+    root=$2 program=$3 site=$4
+    # As a user reads them: man finds each page by its language, and groff has nothing to say about them.
+    export LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH=$root/usr/share/man
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
+    scratch
+    page=$scratch_dir/page
+    for language in en ru; do
+        warnings=$(man --warnings -L "$language" taviron 2>&1 >"$page") || fail "man -L $language taviron: $warnings"
+        [ -z "$warnings" ] || fail "man --warnings -L $language taviron: $warnings"
+        case $language in
+        en) heading=NAME what="taviron - a Bible quiz of twelve questions" statuses="EXIT STATUS" ;;
+        ru) heading=ИМЯ what="taviron - викторина по Библии из двенадцати вопросов" statuses="КОД ВОЗВРАТА" ;;
+        esac
+        [ "$(grep -m1 -v -e '^TAVIRON(1)' -e '^$' "$page")" = "$heading" ] || fail "man -L $language shows no page with the heading $heading"
+        grep -qF -- "$what" "$page" || fail "the $language page has no [$what]"
+        # What the program itself says it is, and what it was configured with.
+        grep -qF -- "$version" "$page" || fail "the $language page does not name [$version]"
+        grep -qF -- "$site" "$page" || fail "the $language page does not name the site $site"
+        for option in -h --help -v --version -platform -display; do
+            grep -qE -- "(^|[ ,])$option([ ,]|$)" "$page" || fail "the $language page does not name the option $option"
+        done
+        # The exit statuses: 0 and 1, and no other.
+        sed -n "/^$statuses\$/,/^[^ ]/p" "$page" | grep -oE '^ {7}[0-9]+' | tr -d ' ' | tr '\n' ' ' | grep -qx '0 1 ' \
+            || fail "the $language page's exit statuses are not 0 and 1"
+    done
+    # The search by name finds both (man-db's own reading of the NAME lines).
+    for f in "$root"/usr/share/man/man1/taviron.1.gz "$root"/usr/share/man/ru/man1/taviron.1.gz; do
+        lexgrog "$f" >/dev/null || fail "lexgrog cannot read the name line of $f"
+    done
     ;;
 *)
     fail "unknown check: $1"
