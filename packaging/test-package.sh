@@ -33,5 +33,8 @@ for check in desktop metainfo compose icon; do
     bash "$here/../tests/install/checks.sh" "$check" "$root" >/dev/null
 done
 
+echo "== manual pages of the package"
+bash "$here/../tests/install/checks.sh" manual "$root" "$root/usr/bin/taviron" "$(dpkg-deb -f "$deb" Homepage)"
+
 echo "== start and close under Xvfb and openbox"
 TAVIRON=$root/usr/bin/taviron bash "$here/../tests/e2e/start_and_close.sh"
