@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <exception>
@@ -76,6 +77,46 @@ void Application::Unregister(Form* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
     if (current_ == form) current_ = nullptr;
+}
+
+std::size_t Application::Enqueue(std::function<void()> create) {
+    creation_.push_back(std::move(create));
+    const std::size_t position = creation_.size();
+    // The main form is needed at once; a form asked for after the main form's first frame waits one turn.
+    if (position == 1) {
+        CreateThrough(position);
+    } else if (mainFormPainted_) {
+        ScheduleWaitingForm();
+    }
+    return position;
+}
+
+void Application::CreateThrough(std::size_t position) {
+    Application* app = instance_;
+    if (app == nullptr) return;
+    while (app->created_ < position && app->created_ < app->creation_.size()) {
+        // Counted first: a constructor that reads a later reference creates the forms in between, in order.
+        const std::function<void()> create = app->creation_[app->created_++];
+        create();
+    }
+}
+
+void Application::FirstFramePainted(Form* form) {
+    if (form != MainForm() || mainFormPainted_) return;
+    mainFormPainted_ = true;
+    ScheduleWaitingForm();
+}
+
+void Application::ScheduleWaitingForm() {
+    if (creationScheduled_ || created_ >= creation_.size()) return;
+    creationScheduled_ = true;
+    // One form per turn: input that comes meanwhile waits for one form at most.
+    QTimer::singleShot(0, qt_.get(), [this] {
+        creationScheduled_ = false;
+        if (terminating_) return;
+        CreateThrough(created_ + 1);
+        ScheduleWaitingForm();
+    });
 }
 
 int Application::Run() {

@@ -12,6 +12,8 @@
 namespace toolkit {
 
 class Form;
+template <class T>
+class FormRef;
 
 // What a handler's failure leads to: the standard error box, or nothing at all.
 enum class OnFailure { Report, Drop };
@@ -28,12 +30,16 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
 
-    // Creates a form of class T (forms register themselves in creation order) and sets the program-wide
-    // reference. The first form created is the main form.
+    // Creates a form of class T and sets the program-wide reference; forms register themselves in
+    // creation order and the first is the main form. Only the first is created at once: the others wait
+    // in their order until the main form has painted its first frame, and are then created one per turn
+    // of the loop, so that the first frame comes as early as it can. Reading a reference creates its form
+    // on the spot, and every form before it, so the order never changes.
     template <class T>
-    void CreateForm(T*& reference) {
-        reference = new T();
-    }
+    void CreateForm(FormRef<T>& reference);
+    // Creates the waiting forms up to and including the one at `position` (1 is the first) in creation
+    // order; nothing once the application is gone.
+    static void CreateThrough(std::size_t position);
 
     // Shows the main form and runs the loop; returns the exit code (0).
     int Run();
@@ -58,8 +64,12 @@ public:
     void Unregister(Form* form);
     void MakeCurrent(Form* form);
     void FormHidden(Form* form);
+    void FirstFramePainted(Form* form);
 
 private:
+    std::size_t Enqueue(std::function<void()> create);
+    void ScheduleWaitingForm();
+
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> keyboard_;
     QString title_;
@@ -68,7 +78,37 @@ private:
     Form* current_ = nullptr;
     bool terminating_ = false;
     QMargins frameMargins_;
+    std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
+    std::size_t created_ = 0;                      // how many of them exist
+    bool mainFormPainted_ = false;
+    bool creationScheduled_ = false;
     static Application* instance_;
 };
+
+// A program-wide reference to a form, named like the form; it is valid from the end of start-up on.
+template <class T>
+class FormRef {
+public:
+    constexpr FormRef() = default;
+    FormRef(const FormRef&) = delete;
+    FormRef& operator=(const FormRef&) = delete;
+
+    T* Get() const {
+        if (form_ == nullptr && position_ != 0) Application::CreateThrough(position_);
+        return form_;
+    }
+    T* operator->() const { return Get(); }
+    operator T*() const { return Get(); }  // NOLINT: stands for the form wherever a pointer is wanted
+
+private:
+    friend class Application;
+    T* form_ = nullptr;
+    std::size_t position_ = 0;  // place in the creation order; 0 until it is asked for
+};
+
+template <class T>
+void Application::CreateForm(FormRef<T>& reference) {
+    reference.position_ = Enqueue([&reference] { reference.form_ = new T(); });
+}
 
 }  // namespace toolkit

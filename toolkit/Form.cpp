@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -180,6 +181,11 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // A hidden window's backing store is a full frame of pixels kept for nothing (most windows are shown
+    // once); shown again, the window is painted afresh.
+    if (!event->spontaneous()) {
+        if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
+    }
     if (!event->spontaneous()) Application::Instance().FormHidden(this);
 }
 
@@ -204,6 +210,10 @@ void Form::moveEvent(QMoveEvent* event) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), def_.colour.Resolve(palette()));
+    if (!painted_) {
+        painted_ = true;
+        Application::Instance().FirstFramePainted(this);
+    }
 }
 
 bool Form::event(QEvent* event) {

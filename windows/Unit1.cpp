@@ -11,7 +11,7 @@
 
 using namespace toolkit;
 
-TForm1* Form1 = nullptr;
+toolkit::FormRef<TForm1> Form1;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // TForm1: the window of question 1 and the template of the other question windows and the result window.
 #pragma once
 
+#include "Application.h"
 #include "Controls.h"
 #include "Form.h"
 #include "QuestionWindows.h"
@@ -41,4 +42,4 @@ private:
     const windows::QuestionWindow& row_;
 };
 
-extern TForm1* Form1;
+extern toolkit::FormRef<TForm1> Form1;

@@ -1,6 +1,6 @@
 // TForm10: question 9.
 #include "Unit10.h"
 
-TForm10* Form10 = nullptr;
+toolkit::FormRef<TForm10> Form10;
 
 TForm10::TForm10() : TForm1(windows::RowOf(quiz::WindowId::Form10)) {}

@@ -9,4 +9,4 @@ public:
     TForm10();
 };
 
-extern TForm10* Form10;
+extern toolkit::FormRef<TForm10> Form10;

@@ -1,6 +1,6 @@
 // TForm11: question 10.
 #include "Unit11.h"
 
-TForm11* Form11 = nullptr;
+toolkit::FormRef<TForm11> Form11;
 
 TForm11::TForm11() : TForm1(windows::RowOf(quiz::WindowId::Form11)) {}

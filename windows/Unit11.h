@@ -9,4 +9,4 @@ public:
     TForm11();
 };
 
-extern TForm11* Form11;
+extern toolkit::FormRef<TForm11> Form11;

@@ -9,4 +9,4 @@ public:
     TForm12();
 };
 
-extern TForm12* Form12;
+extern toolkit::FormRef<TForm12> Form12;

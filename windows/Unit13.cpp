@@ -1,6 +1,6 @@
 // TForm13: question 12.
 #include "Unit13.h"
 
-TForm13* Form13 = nullptr;
+toolkit::FormRef<TForm13> Form13;
 
 TForm13::TForm13() : TForm1(windows::RowOf(quiz::WindowId::Form13)) {}

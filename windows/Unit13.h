@@ -9,4 +9,4 @@ public:
     TForm13();
 };
 
-extern TForm13* Form13;
+extern toolkit::FormRef<TForm13> Form13;

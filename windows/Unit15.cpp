@@ -7,7 +7,7 @@
 
 using namespace toolkit;
 
-TForm15* Form15 = nullptr;
+toolkit::FormRef<TForm15> Form15;
 
 TForm15::TForm15() : TForm1(windows::RowOf(quiz::WindowId::Form15)) {
     StaticText1->SetText(Text(" Вы ответили на 12 вопросов."));

@@ -22,4 +22,4 @@ public:
     void BitBtn3Click() override;
 };
 
-extern TForm15* Form15;
+extern toolkit::FormRef<TForm15> Form15;

@@ -7,7 +7,7 @@
 
 using namespace toolkit;
 
-TForm16* Form16 = nullptr;
+toolkit::FormRef<TForm16> Form16;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // TForm16: the answers sheet, every question with its right answer and reference.
 #pragma once
 
+#include "Application.h"
 #include "Controls.h"
 #include "Form.h"
 
@@ -20,4 +21,4 @@ public:
     virtual void BitBtn1Click();
 };
 
-extern TForm16* Form16;
+extern toolkit::FormRef<TForm16> Form16;

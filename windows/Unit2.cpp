@@ -7,7 +7,7 @@
 
 using namespace toolkit;
 
-TAboutBox* AboutBox = nullptr;
+toolkit::FormRef<TAboutBox> AboutBox;
 
 TAboutBox::TAboutBox()
     : Form({.name = "AboutBox", .caption = Text(shell::AboutCaption), .size = {363, 519}, .border = BorderStyle::Dialog,

@@ -1,6 +1,7 @@
 // TAboutBox: what the program is, on which terms it may be used, and the way to the author's web site.
 #pragma once
 
+#include "Application.h"
 #include "Controls.h"
 #include "Form.h"
 
@@ -24,4 +25,4 @@ public:
     virtual void BitBtn1Click();
 };
 
-extern TAboutBox* AboutBox;
+extern toolkit::FormRef<TAboutBox> AboutBox;

@@ -3,7 +3,7 @@
 
 using namespace toolkit;
 
-TForm3* Form3 = nullptr;
+toolkit::FormRef<TForm3> Form3;
 
 TForm3::TForm3() : TForm3(windows::RowOf(quiz::WindowId::Form3)) {}
 

@@ -14,4 +14,4 @@ protected:
     explicit TForm3(const windows::QuestionWindow& row);
 };
 
-extern TForm3* Form3;
+extern toolkit::FormRef<TForm3> Form3;

@@ -1,6 +1,6 @@
 // TForm4: question 3, arranged as question 2.
 #include "Unit4.h"
 
-TForm4* Form4 = nullptr;
+toolkit::FormRef<TForm4> Form4;
 
 TForm4::TForm4() : TForm3(windows::RowOf(quiz::WindowId::Form4)) {}

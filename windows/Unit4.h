@@ -9,4 +9,4 @@ public:
     TForm4();
 };
 
-extern TForm4* Form4;
+extern toolkit::FormRef<TForm4> Form4;

@@ -1,6 +1,6 @@
 // TForm5: question 4.
 #include "Unit5.h"
 
-TForm5* Form5 = nullptr;
+toolkit::FormRef<TForm5> Form5;
 
 TForm5::TForm5() : TForm1(windows::RowOf(quiz::WindowId::Form5)) {}

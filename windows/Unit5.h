@@ -9,4 +9,4 @@ public:
     TForm5();
 };
 
-extern TForm5* Form5;
+extern toolkit::FormRef<TForm5> Form5;

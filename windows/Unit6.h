@@ -9,4 +9,4 @@ public:
     TForm6();
 };
 
-extern TForm6* Form6;
+extern toolkit::FormRef<TForm6> Form6;

@@ -9,4 +9,4 @@ public:
     TForm7();
 };
 
-extern TForm7* Form7;
+extern toolkit::FormRef<TForm7> Form7;

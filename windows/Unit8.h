@@ -9,4 +9,4 @@ public:
     TForm8();
 };
 
-extern TForm8* Form8;
+extern toolkit::FormRef<TForm8> Form8;

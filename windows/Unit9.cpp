@@ -1,6 +1,6 @@
 // TForm9: question 8.
 #include "Unit9.h"
 
-TForm9* Form9 = nullptr;
+toolkit::FormRef<TForm9> Form9;
 
 TForm9::TForm9() : TForm1(windows::RowOf(quiz::WindowId::Form9)) {}

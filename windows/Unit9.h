@@ -9,4 +9,4 @@ public:
     TForm9();
 };
 
-extern TForm9* Form9;
+extern toolkit::FormRef<TForm9> Form9;

@@ -22,8 +22,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(Form1, nullptr) << "every case starts with a fresh process";
         windows::CreateWindowSet();
-        Form1->Show();  // what the loop's start does
-        QApplication::processEvents();
+        Form1->Show();  // what the loop's start does; the other windows follow its first frame
+        ASSERT_TRUE(QTest::qWaitFor([] { return toolkit::Application::Instance().Forms().size() == quiz::AllWindows.size(); }))
+            << "the windows after Form1 were not all created once it was on screen";
     }
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -1,0 +1,72 @@
+// A whole run as in Project1, from the loop: every question answered, the result window, then the answers
+// sheet; ends on the sheet's first painted frame, so that its peak memory can be read from outside.
+#include "Application.h"
+#include "Controls.h"
+#include "SharedTexts.h"
+#include "Unit1.h"
+#include "Unit15.h"
+#include "Unit16.h"
+#include "WindowSet.h"
+
+#include <QIcon>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<quiz::WindowId, 12> kQuestions = {
+    quiz::WindowId::Form1, quiz::WindowId::Form3, quiz::WindowId::Form4,  quiz::WindowId::Form5,
+    quiz::WindowId::Form6, quiz::WindowId::Form7, quiz::WindowId::Form8,  quiz::WindowId::Form9,
+    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
+
+// Runs the next step of the run once the window it acts on has painted its first frame.
+class Driver : public QObject {
+public:
+    void Watch(QWidget* form) {
+        painted_ = false;
+        form->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Step(); });
+        }
+        return false;
+    }
+    void Step() {
+        if (step_ < kQuestions.size()) {
+            auto* form = static_cast<TForm1*>(FormOf(kQuestions[step_]));
+            const quiz::WindowId next = step_ + 1 < kQuestions.size() ? kQuestions[step_ + 1] : quiz::WindowId::Form15;
+            ++step_;
+            Watch(FormOf(next));
+            QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+            QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        } else if (step_ == kQuestions.size()) {
+            ++step_;
+            Watch(Form16);
+            QTest::mouseClick(Form15->BitBtn3, Qt::LeftButton);
+        } else {
+            QCoreApplication::exit(0);
+        }
+    }
+
+private:
+    std::size_t step_ = 0;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("taviron"));
+    toolkit::Application application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
+    application.SetTitle(toolkit::Text(shell::ApplicationTitle));
+    windows::CreateWindowSet();
+    Driver driver;
+    driver.Watch(Form1);
+    return application.Run();
+}
