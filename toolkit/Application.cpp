@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -47,6 +48,9 @@ Application::Application(int& argc, char** argv) {
     // The program decides itself when it ends (see FormHidden and Terminate).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
+    // The style keeps every button face it draws; each window's buttons have faces of their own, so the
+    // cache would hold all fifteen windows' worth. A window's own faces fit well within this.
+    QPixmapCache::setCacheLimit(256);  // KiB
     QApplication::setFont(DefaultFont().ToQFont());
     keyboard_ = std::make_unique<Keyboard>();
     qt_->installEventFilter(keyboard_.get());
@@ -82,10 +86,10 @@ void Application::Unregister(Form* form) {
 std::size_t Application::Enqueue(std::function<void()> create) {
     creation_.push_back(std::move(create));
     const std::size_t position = creation_.size();
-    // The main form is needed at once; a form asked for after the main form's first frame waits one turn.
+    // The main form is needed at once; a form asked for after the first frame waits one turn.
     if (position == 1) {
         CreateThrough(position);
-    } else if (mainFormPainted_) {
+    } else if (framePainted_) {
         ScheduleWaitingForm();
     }
     return position;
@@ -101,9 +105,9 @@ void Application::CreateThrough(std::size_t position) {
     }
 }
 
-void Application::FirstFramePainted(Form* form) {
-    if (form != MainForm() || mainFormPainted_) return;
-    mainFormPainted_ = true;
+void Application::FramePainted() {
+    if (framePainted_) return;
+    framePainted_ = true;
     ScheduleWaitingForm();
 }
 

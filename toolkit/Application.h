@@ -32,8 +32,8 @@ public:
 
     // Creates a form of class T and sets the program-wide reference; forms register themselves in
     // creation order and the first is the main form. Only the first is created at once: the others wait
-    // in their order until the main form has painted its first frame, and are then created one per turn
-    // of the loop, so that the first frame comes as early as it can. Reading a reference creates its form
+    // in their order until the program's first frame is on screen, and are then created one per turn of
+    // the loop, so that the first frame comes as early as it can. Reading a reference creates its form
     // on the spot, and every form before it, so the order never changes.
     template <class T>
     void CreateForm(FormRef<T>& reference);
@@ -64,7 +64,7 @@ public:
     void Unregister(Form* form);
     void MakeCurrent(Form* form);
     void FormHidden(Form* form);
-    void FirstFramePainted(Form* form);
+    void FramePainted();
 
 private:
     std::size_t Enqueue(std::function<void()> create);
@@ -80,7 +80,7 @@ private:
     QMargins frameMargins_;
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
     std::size_t created_ = 0;                      // how many of them exist
-    bool mainFormPainted_ = false;
+    bool framePainted_ = false;  // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
     static Application* instance_;
 };

@@ -210,10 +210,7 @@ void Form::moveEvent(QMoveEvent* event) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), def_.colour.Resolve(palette()));
-    if (!painted_) {
-        painted_ = true;
-        Application::Instance().FirstFramePainted(this);
-    }
+    Application::Instance().FramePainted();
 }
 
 bool Form::event(QEvent* event) {

@@ -80,7 +80,6 @@ private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QWidget> lastFocus_;
     bool placed_ = false;
-    bool painted_ = false;
     bool checkFrame_ = false;
     QWidget* client_ = nullptr;
 };

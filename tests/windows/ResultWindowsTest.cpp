@@ -187,3 +187,27 @@ TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(AboutBox->Image1)->role(), QAccessible::Graphic);
 }
 
+
+// A window that leaves the screen gives its pixels back; each time it comes again it is drawn whole.
+TEST_F(WindowsTest, AWindowShownAgainIsDrawnWholeEveryTime) {
+    const std::vector<toolkit::Form*> windows = {AboutBox, Form16, Form1};
+    for (toolkit::Form* form : windows) {
+        for (int time = 1; time <= 3; ++time) {
+            if (form == Form1) {
+                Form3->Show();  // something stays on screen while the main window is away
+                Form1->Hide();
+                QApplication::processEvents();
+            }
+            form->Show();
+            ASSERT_TRUE(QTest::qWaitFor([form] { return !form->screen()->grabWindow(form->winId()).isNull(); }));
+            QApplication::processEvents();
+            // What reached the screen is what the window draws now, to the last pixel.
+            const QImage onScreen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(onScreen.size(), form->size()) << form->objectName().toStdString() << " time " << time;
+            EXPECT_TRUE(onScreen == drawn) << form->objectName().toStdString() << " time " << time;
+            if (form != Form1) form->Close();
+            QApplication::processEvents();
+        }
+    }
+}
