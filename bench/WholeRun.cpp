@@ -9,7 +9,7 @@
 #include "WindowSet.h"
 
 #include <QIcon>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -20,6 +20,16 @@ constexpr std::array<quiz::WindowId, 12> kQuestions = {
     quiz::WindowId::Form1, quiz::WindowId::Form3, quiz::WindowId::Form4,  quiz::WindowId::Form5,
     quiz::WindowId::Form6, quiz::WindowId::Form7, quiz::WindowId::Form8,  quiz::WindowId::Form9,
     quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
+
+// A click as the platform delivers one; no test library, so that only the program's own memory is measured.
+void Click(QWidget* control) {
+    const QPointF at = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QApplication::sendEvent(control, &release);
+}
 
 // Runs the next step of the run once the window it acts on has painted its first frame.
 class Driver : public QObject {
@@ -42,12 +52,12 @@ public:
             const quiz::WindowId next = step_ + 1 < kQuestions.size() ? kQuestions[step_ + 1] : quiz::WindowId::Form15;
             ++step_;
             Watch(FormOf(next));
-            QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
-            QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+            Click(form->RadioButton2);
+            Click(form->BitBtn3);
         } else if (step_ == kQuestions.size()) {
             ++step_;
             Watch(Form16);
-            QTest::mouseClick(Form15->BitBtn3, Qt::LeftButton);
+            Click(Form15->BitBtn3);
         } else {
             QCoreApplication::exit(0);
         }

@@ -1,41 +1,67 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program against the bare window, offscreen and under Xvfb, and
-# the Next benchmark; every figure as a ratio measured in the same run. Usage: bench/run.sh [build]
+# Start-up, peak memory and Next of the program against the bare window and the one-label window (the floor
+# for any program that shows text), offscreen and under Xvfb, all in one run; prints the goals side by side.
+# Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses)
 set -euo pipefail
 BUILD=${1:-build}
 BARE=$BUILD/bench/bench_bare_window
 LABEL=$BUILD/bench/bench_bare_label
 PROGRAM=$BUILD/bench/bench_startup
+WHOLE=$BUILD/bench/bench_whole_run
 NEXT=$BUILD/bench/bench_next
-RUNS=${RUNS:-15}
+RUNS=${RUNS:-20}
+PRESSES=${PRESSES:-200}
+OUT=$(mktemp -d)
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$OUT"' EXIT
 
-peak_kb() {  # median peak RSS of five runs
+peak_kib() {  # median peak RSS (VmHWM) of five runs
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
 }
 
-measure() {
-    local label=$1 json
-    json=$(mktemp)
-    hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$json" "$BARE" "$LABEL" "$PROGRAM" >/dev/null 2>&1
-    python3 - "$json" "$label" "$(peak_kb "$BARE")" "$(peak_kb "$LABEL")" "$(peak_kb "$PROGRAM")" <<'PY'
-import json, sys
-runs = json.load(open(sys.argv[1]))["results"]
-bare, label, program = (r["median"] * 1000 for r in runs)
-bare_kb, label_kb, program_kb = (int(x) for x in sys.argv[3:6])
-print(f"{sys.argv[2]:10} start-up: bare {bare:6.1f} ms; one label {label:6.1f} ms ({label / bare:.2f}); "
-      f"program {program:6.1f} ms ({program / bare:.2f})")
-print(f"{sys.argv[2]:10} peak memory: bare {bare_kb / 1024:.1f} MB; one label +{(label_kb - bare_kb) / 1024:.1f} MB; "
-      f"program +{(program_kb - bare_kb) / 1024:.1f} MB")
-PY
-    rm -f "$json"
+measure() {  # platform: start-up medians, peak memory, Next
+    local platform=$1
+    hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$OUT/$platform.json" "$BARE" "$LABEL" "$PROGRAM" >/dev/null 2>&1
+    echo "$(peak_kib "$BARE") $(peak_kib "$LABEL") $(peak_kib "$PROGRAM") $(peak_kib "$WHOLE")" >"$OUT/$platform.peak"
+    "$NEXT" "$PRESSES" 2>/dev/null | tail -n1 >"$OUT/$platform.next"
 }
 
+echo "machine load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 QT_QPA_PLATFORM=offscreen measure offscreen
-QT_QPA_PLATFORM=offscreen "$NEXT" 2>/dev/null | sed 's/^/offscreen  /'
 
-Xvfb :93 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$OUT/display" 2>/dev/null &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=:93 QT_QPA_PLATFORM=xcb measure xvfb
-DISPLAY=:93 QT_QPA_PLATFORM=xcb "$NEXT" 2>/dev/null | sed 's/^/xvfb       /'
+for _ in $(seq 100); do [ -s "$OUT/display" ] && break; sleep 0.05; done
+DISPLAY=:$(cat "$OUT/display") QT_QPA_PLATFORM=xcb measure xvfb
+echo "machine load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 - "$OUT" <<'PY'
+import json, re, sys
+out = sys.argv[1]
+rows, goals = {}, []
+for platform in ("offscreen", "xvfb"):
+    bare, label, program = (r["median"] * 1000 for r in json.load(open(f"{out}/{platform}.json"))["results"])
+    bare_kib, label_kib, program_kib, whole_kib = (int(x) for x in open(f"{out}/{platform}.peak").read().split())
+    next_line = open(f"{out}/{platform}.next").read()
+    median, p99 = (float(x) for x in re.search(r"median ([\d.]+) ms, p99 ([\d.]+) ms", next_line).groups())
+    mib = lambda kib: kib / 1024
+    rows[platform] = {
+        "bare window": f"{bare:.1f} ms ({bare / label:.2f}), {mib(bare_kib):.1f} MiB",
+        "one label (the floor)": f"{label:.1f} ms (1.00), {mib(label_kib):.1f} MiB",
+        "program, start-up to Form1's first frame": f"{program:.1f} ms (**{program / label:.2f}**), {mib(program_kib):.1f} MiB",
+        "program, whole run to the answers sheet": f"peak {mib(whole_kib):.1f} MiB (**+{mib(whole_kib - label_kib):.1f} MiB**)",
+        "Next, press to the successor's frame": f"median {median:.2f} ms, p99 **{p99:.2f} ms**",
+    }
+    goals += [
+        (platform, "start-up at most 1.10x the one-label window", f"{program / label:.2f}x", program / label <= 1.10),
+        (platform, "whole-run peak at most the one-label window + 3 MiB", f"+{mib(whole_kib - label_kib):.1f} MiB",
+         whole_kib - label_kib <= 3 * 1024),
+        (platform, "Next p99 within one frame at 60 Hz (16.7 ms)", f"{p99:.2f} ms", p99 <= 1000 / 60),
+    ]
+print("\n| ratios to the one-label window | offscreen | Xvfb |\n|---|---|---|")
+for name in rows["offscreen"]:
+    print(f"| {name} | {rows['offscreen'][name]} | {rows['xvfb'][name]} |")
+print()
+for platform, goal, value, met in goals:
+    print(f"{platform:9}  {'met    ' if met else 'NOT MET'}  {goal}: {value}")
+PY
