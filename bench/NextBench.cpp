@@ -7,8 +7,8 @@
 #include "WindowSet.h"
 
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,20 +18,32 @@
 
 namespace {
 
-// Raises a flag on the first paint of any watched window.
+// Takes the time once the turn of the loop that painted a watched window, and so flushed its frame, is
+// over: a zero timer queued from its first paint runs right after that turn, before anything queued later.
 class PaintWatch : public QObject {
 public:
-    bool painted = false;
+    explicit PaintWatch(const QElapsedTimer& clock) : clock_(clock) {}
+    bool done = false;
+    double ms = 0;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+        if (event->type() == QEvent::Paint && !queued_) {
+            queued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+                done = true;
+            });
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer& clock_;
+    bool queued_ = false;
 };
 
-// The time at which the loop has finished the turn that painted, and so flushed, the frame.
-double WaitForPaint(PaintWatch& watch, const QElapsedTimer& clock) {
-    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+double WaitForPaint(const PaintWatch& watch) {
+    while (!watch.done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return watch.ms;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -61,12 +73,12 @@ int main(int argc, char** argv) {
         // A bare window of the same size, created beforehand, shown and painted.
         QWidget plain;
         plain.resize(650, 500);
-        PaintWatch watch;
-        plain.installEventFilter(&watch);
         QElapsedTimer clock;
+        PaintWatch watch(clock);
+        plain.installEventFilter(&watch);
         clock.start();
         plain.show();
-        bare.push_back(WaitForPaint(watch, clock));
+        bare.push_back(WaitForPaint(watch));
         plain.hide();
         QCoreApplication::processEvents();
     }
@@ -86,12 +98,12 @@ int main(int argc, char** argv) {
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         QCoreApplication::processEvents();
         toolkit::Form* successor = FormOf(kOrder[at + 1]);
-        PaintWatch watch;
-        successor->installEventFilter(&watch);
         QElapsedTimer clock;
+        PaintWatch watch(clock);
+        successor->installEventFilter(&watch);
         clock.start();
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-        next.push_back(WaitForPaint(watch, clock));
+        next.push_back(WaitForPaint(watch));
         successor->removeEventFilter(&watch);
         ++at;
     }

@@ -106,6 +106,14 @@ void Application::CreateThrough(std::size_t position) {
 }
 
 void Application::FramePainted() {
+    // Hidden forms give back their pixels only after this frame, so that it never waits on that.
+    if (!releaseScheduled_) {
+        releaseScheduled_ = true;
+        QTimer::singleShot(0, qt_.get(), [this] {
+            releaseScheduled_ = false;
+            for (Form* form : forms_) form->ReleaseHiddenFrame();
+        });
+    }
     if (framePainted_) return;
     framePainted_ = true;
     ScheduleWaitingForm();

@@ -82,10 +82,12 @@ private:
     std::size_t created_ = 0;                      // how many of them exist
     bool framePainted_ = false;  // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
+    bool releaseScheduled_ = false;
     static Application* instance_;
 };
 
-// A program-wide reference to a form, named like the form; it is valid from the end of start-up on.
+// A program-wide reference to a form, named like the form. Reading it gives the form, created on the spot
+// (after every form before it) if it was still waiting.
 template <class T>
 class FormRef {
 public:
@@ -98,7 +100,7 @@ public:
         return form_;
     }
     T* operator->() const { return Get(); }
-    operator T*() const { return Get(); }  // NOLINT: stands for the form wherever a pointer is wanted
+    operator T*() const { return Get(); }  // implicit: stands for the form wherever a pointer is wanted
 
 private:
     friend class Application;

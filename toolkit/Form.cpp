@@ -181,12 +181,17 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    // A hidden window's backing store is a full frame of pixels kept for nothing (most windows are shown
-    // once); shown again, the window is painted afresh.
-    if (!event->spontaneous()) {
-        if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
-    }
-    if (!event->spontaneous()) Application::Instance().FormHidden(this);
+    if (event->spontaneous()) return;  // minimised: it keeps its pixels for when it comes back
+    holdsHiddenFrame_ = true;
+    Application::Instance().FormHidden(this);
+}
+
+void Form::ReleaseHiddenFrame() {
+    // A hidden window's backing store is a whole frame of pixels kept for nothing (most windows are shown
+    // only once); shown again, the window is painted afresh.
+    if (!holdsHiddenFrame_ || isVisible()) return;
+    holdsHiddenFrame_ = false;
+    if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
 }
 
 void Form::moveEvent(QMoveEvent* event) {

@@ -54,6 +54,8 @@ public:
 
     // Called by the application when this form becomes the program's current form.
     void BecameCurrent();
+    // Called by the application once the next frame is on screen: a hidden form gives back its pixels.
+    void ReleaseHiddenFrame();
 
     // The parent of the form's own controls: the form itself, or its scrolling contents.
     QWidget* Client() { return client_ != nullptr ? client_ : this; }
@@ -80,6 +82,7 @@ private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QWidget> lastFocus_;
     bool placed_ = false;
+    bool holdsHiddenFrame_ = false;
     bool checkFrame_ = false;
     QWidget* client_ = nullptr;
 };

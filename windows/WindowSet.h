@@ -10,6 +10,7 @@ namespace windows {
 toolkit::Form* FormOf(quiz::WindowId window);
 
 // Creates the fifteen windows in their fixed order and sets every reference; the first is the main window.
+// Form1 is created at once, the others follow the first frame on screen or come when first needed.
 void CreateWindowSet();
 
 }  // namespace windows
