@@ -39,3 +39,17 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
 DISPLAY=:93 QT_QPA_PLATFORM=xcb measure xvfb
 DISPLAY=:93 QT_QPA_PLATFORM=xcb "$NEXT" 2>/dev/null | sed 's/^/xvfb       /'
+
+# Start-up on a session bus of its own, first without and then with the accessibility bus (at-spi's bus
+# launcher, no screen reader running): the program stays on that bus, the bare window does not.
+session=$(mktemp -d)
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$session/bus" 2>/dev/null &
+dbus=$!
+trap 'kill $xvfb $dbus ${atspi:-} 2>/dev/null || true; rm -rf "$session"' EXIT
+for _ in $(seq 100); do [ -s "$session/bus" ] && break; sleep 0.05; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session/bus") XDG_RUNTIME_DIR=$session
+DISPLAY=:93 QT_QPA_PLATFORM=xcb measure "no a11y bus"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+atspi=$!
+for _ in $(seq 100); do gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && break; sleep 0.05; done
+DISPLAY=:93 QT_QPA_PLATFORM=xcb measure "a11y bus"

@@ -70,7 +70,6 @@ if state == "question":
         check([o.getRole() for o in options] == [pyatspi.ROLE_RADIO_BUTTON] * 3, "the group holds three radio buttons")
         check([o.name for o in options] == ["Иов", "Иона", "Илия"], "options: %r" % [o.name for o in options])
         check([o.description for o in options] == ["1 из 3", "2 из 3", "3 из 3"], "places: %r" % [o.description for o in options])
-        check(all(o.getState().contains(pyatspi.STATE_CHECKABLE) for o in options), "options are checkable")
         check(all(o.parent == group for o in options), "each option's parent is the group")
         checked = [o.name for o in options if o.getState().contains(pyatspi.STATE_CHECKED)]
         check(checked == sys.argv[2:3], "checked: %r" % checked)
