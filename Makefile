@@ -9,7 +9,8 @@ TEST_PACKAGES := libgtest-dev \
                  weston qt6-wayland libweston-10-dev \
                  desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
                  librsvg2-bin icoutils hyperfine time binutils \
-                 dpkg-dev file lintian valgrind man-db python3
+                 dpkg-dev file lintian valgrind man-db python3 \
+                 orca python3-pyatspi at-spi2-core dbus libglib2.0-bin
 # `make build` and `make run` need no test tools and build no tests; every target of the test bench
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF

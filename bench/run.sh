@@ -12,8 +12,8 @@ NEXT=$BUILD/bench/bench_next
 RUNS=${RUNS:-20}
 PRESSES=${PRESSES:-200}
 OUT=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$OUT"' EXIT
+xvfb= dbus= atspi=
+trap 'kill $xvfb $dbus $atspi 2>/dev/null; rm -rf "$OUT"' EXIT
 
 peak_kib() {  # median peak RSS (VmHWM) of five runs
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
@@ -64,4 +64,29 @@ for name in rows["offscreen"]:
 print()
 for platform, goal, value, met in goals:
     print(f"{platform:9}  {'met    ' if met else 'NOT MET'}  {goal}: {value}")
+PY
+
+# Start-up under Xvfb on a session bus of its own, first without and then with the accessibility bus
+# (at-spi's bus launcher, no screen reader running): the program registers on that bus, the label does not.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$OUT/bus" 2>/dev/null &
+dbus=$!
+for _ in $(seq 100); do [ -s "$OUT/bus" ] && break; sleep 0.05; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$OUT/bus") XDG_RUNTIME_DIR=$OUT DISPLAY=:$(cat "$OUT/display") QT_QPA_PLATFORM=xcb
+bus_measure() {  # name: the one-label window and the program, start-up and peak memory
+    hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$OUT/$1.json" "$LABEL" "$PROGRAM" >/dev/null 2>&1
+    echo "$(peak_kib "$LABEL") $(peak_kib "$PROGRAM")" >"$OUT/$1.peak"
+}
+bus_measure no-a11y-bus
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+atspi=$!
+for _ in $(seq 100); do gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && break; sleep 0.05; done
+bus_measure a11y-bus
+python3 - "$OUT" <<'PY'
+import json, sys
+out = sys.argv[1]
+print("\n| Xvfb, own session bus | one label | program | ratio | program's peak over the label |\n|---|---|---|---|---|")
+for name, title in (("no-a11y-bus", "without the accessibility bus"), ("a11y-bus", "with the accessibility bus")):
+    label, program = (r["median"] * 1000 for r in json.load(open(f"{out}/{name}.json"))["results"])
+    label_kib, program_kib = (int(x) for x in open(f"{out}/{name}.peak").read().split())
+    print(f"| {title} | {label:.1f} ms | {program:.1f} ms | {program / label:.2f} | +{(program_kib - label_kib) / 1024:.1f} MiB |")
 PY

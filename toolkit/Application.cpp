@@ -1,6 +1,7 @@
 // The application object: forms, the program's own notion of the current form, the guard, the loop's end.
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Form.h"
 #include "Keyboard.h"
 #include "Style.h"
@@ -43,8 +44,10 @@ Application* Application::instance_ = nullptr;
 
 Application::Application(int& argc, char** argv) {
     instance_ = this;
+    StayOnAccessibilityBus();
     qt_ = std::make_unique<QApplication>(argc, argv);
     InstallQtTranslation();
+    InstallAccessibleInterfaces();
     // The program decides itself when it ends (see FormHidden and Terminate).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();

@@ -203,11 +203,13 @@ void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
 Button::Button(QWidget* parent, const char* name, QRect rect, const QString& caption)
     : BitBtn(parent, name, rect, caption, DefaultFont()) {}
 
-Image::Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& description, Fit fit)
+Image::Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& shortName,
+             const QString& description, Fit fit)
     : QLabel(parent), resource_(resource), fit_(fit) {
     Define(this, name, rect);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(description);
+    setAccessibleName(shortName);
+    setAccessibleDescription(description);
 }
 
 QPixmap Image::Picture() const {

@@ -123,8 +123,9 @@ class Image : public QLabel {
     Q_OBJECT
 public:
     enum class Fit { Natural, ShrinkToFit };
-    Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& description,
-          Fit fit = Fit::Natural);
+    // The short name and the description of what the picture shows are for assistive technology.
+    Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& shortName,
+          const QString& description, Fit fit = Fit::Natural);
     // Decoded once per picture, when a control showing it first needs it; shared by every control.
     QPixmap Picture() const;
 

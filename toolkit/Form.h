@@ -60,6 +60,8 @@ public:
     // The parent of the form's own controls: the form itself, or its scrolling contents.
     QWidget* Client() { return client_ != nullptr ? client_ : this; }
 
+    BorderStyle Border() const { return def_.border; }
+
     // The client size the definition asks for (with an outer size, less the frame).
     QSize DesignClientSize() const;
 

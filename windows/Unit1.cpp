@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include "SharedTexts.h"
+#include "SpokenTexts.h"
 #include "Unit14.h"
 #include "Unit2.h"
 #include "WindowSet.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(const windows::QuestionWindow& row)
       row_(row) {
     const TextOptions questionBox = row.box.isEmpty() ? StaticText::SizedToText : StaticText::Box;
     Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
-    Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.jpg", Text("Сложенные руки на открытой Библии"));
+    Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.jpg", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
     Label1       = new Label(Panel1, "Label1", {16, 184, 190, 42}, Text("Тавирон.    Выпуск 3.     "), TimesNewRoman(19, clWhite), Centred | WordWrap);
     Label3       = new Label(Panel1, "Label3", {48, 248, 92, 16}, Text("12 вопросов"), MSSansSerifBold(13, clWhite));
     Label2       = new Label(Panel1, "Label2", {16, 280, 175, 156}, Text(kAboutTheQuestions), MSSansSerif(11, clNavy), WordWrap);
@@ -53,6 +54,12 @@ TForm1::TForm1(const windows::QuestionWindow& row)
     RadioButton3 = new RadioButton(this, "RadioButton3", {248, 376, 393, 17}, OptionOf(row, 2), TimesNewRomanBold(16, clNavy));
     BitBtn3      = new BitBtn(this, "BitBtn3", {536, 456, 89, 25}, Text("Дальше"), MSSansSerifBold(13, clNavy));
 
+    Panel1->setAccessibleName(Text(spoken::SidePanel));
+    Panel2->setAccessibleName(Text(spoken::QuestionPanel));
+    Options = new AccessibleGroup(this, {RadioButton1, RadioButton2, RadioButton3}, StaticText1);
+    for (int i = 0; i < Options->Members().size(); ++i)
+        Options->Members()[i]->setAccessibleDescription(Text(spoken::OptionPlace(i + 1, static_cast<int>(Options->Members().size()))));
+
     OnActivate([this] { FormActivate(); });
     BitBtn1->OnClick([this] { BitBtn1Click(); }, OnFailure::Report);
     BitBtn2->OnClick([this] { BitBtn2Click(); }, OnFailure::Report);
@@ -64,7 +71,11 @@ QString TForm1::Question() const {
     return item != nullptr ? Text(item->question) : QString();
 }
 
-void TForm1::FormActivate() { Label7->SetText(Text(quiz::QuizFlow::ScoreText(Score))); }
+void TForm1::FormActivate() {
+    const std::string score = quiz::QuizFlow::ScoreText(Score);
+    Label7->SetText(Text(score));
+    if (const quiz::QuizItem* item = ItemOf(row_)) setAccessibleDescription(Text(spoken::QuestionWindow(item->number, item->question, score)));
+}
 
 void TForm1::BitBtn3Click() {
     const auto step = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),

@@ -1,6 +1,7 @@
 // TForm1: the window of question 1 and the template of the other question windows and the result window.
 #pragma once
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Controls.h"
 #include "Form.h"
@@ -25,6 +26,8 @@ public:
     toolkit::RadioButton* RadioButton2;
     toolkit::RadioButton* RadioButton3;
     toolkit::BitBtn* BitBtn3;
+    // The three options as assistive technology sees them: one group, labelled by the question.
+    toolkit::AccessibleGroup* Options;
 
     virtual void FormActivate();
     virtual void BitBtn3Click();

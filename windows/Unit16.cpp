@@ -4,6 +4,8 @@
 
 #include "QuizEngine.h"
 #include "SharedTexts.h"
+#include "SpokenTexts.h"
+#include "Accessibility.h"
 
 using namespace toolkit;
 
@@ -49,6 +51,9 @@ TForm16::TForm16()
         Questions[i] = new StaticText(Panel1, question.c_str(), kLines[i].question, Text(item.sheetQuestion), TimesNewRomanBold(13, clNavy), questionSizing);
         Answers[i]   = new Label(Panel1, answer.c_str(), kLines[i].answer, Text(item.answerLine), TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
     }
+    MarkHeading(Label1);
+    Panel1->setAccessibleName(Text(spoken::SheetPanel));
+    for (std::size_t i = 0; i < kLines.size(); ++i) new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, Questions[i]);
     BitBtn1 = new BitBtn(Client(), "BitBtn1", {400, 720, 73, 25}, Text("ОК"), TimesNewRomanBold(16, clRed));
     SetTabOrder(BitBtn1, 0);
 

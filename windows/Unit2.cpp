@@ -2,7 +2,9 @@
 #include "Unit2.h"
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "SharedTexts.h"
+#include "SpokenTexts.h"
 #include "WebSite.h"
 
 using namespace toolkit;
@@ -13,10 +15,10 @@ TAboutBox::TAboutBox()
     : Form({.name = "AboutBox", .caption = Text(shell::AboutCaption), .size = {363, 519}, .border = BorderStyle::Dialog,
             .placement = Placement::ScreenCenter, .colour = clGradientActiveCaption}) {
     Panel1      = new Panel(this, "Panel1", {8, 8, 345, 465}, clSkyBlue, Panel::Bevel::Raised);
-    Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.jpg", Text("VELORIAN"));
+    Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.jpg", Text(spoken::BannerName), Text("Тёмная полоса с крестом и названием сайта VELORIAN"));
     ProductName = new Label(Panel1, "ProductName", {51, 75, 243, 21}, Text("Тавирон. Мирелан. "), TimesNewRoman(19, clNavy), Centred | WordWrap);
     Label1      = new Label(Panel1, "Label1", {64, 114, 216, 39}, Text("Программу сделал автор сайта VELORIAN для всех его посетителей"), MSSansSerif(11, clBlue), Fixed | Centred | WordWrap);
-    Image2      = new Image(Panel1, "Image2", {164, 168, 16, 16}, ":/pictures/about-icon.png", Text("Значок VELORIAN"), Image::Fit::ShrinkToFit);
+    Image2      = new Image(Panel1, "Image2", {164, 168, 16, 16}, ":/pictures/about-icon.png", Text(spoken::IconName), Text("Красный крест над синей надписью на белом поле"), Image::Fit::ShrinkToFit);
     StaticText1 = new StaticText(Panel1, "StaticText1", {56, 199, 233, 33}, Text("  "), TimesNewRoman(13, clBlue), StaticText::Box | Centred);
     StaticText2 = new StaticText(Panel1, "StaticText2", {73, 241, 199, 89}, Text(" "), TimesNewRoman(13, clBlue), StaticText::Box | Centred);
     StaticText3 = new StaticText(Panel1, "StaticText3", {72, 342, 201, 83}, Text("         "), TimesNewRoman(13, clBlue), StaticText::Box | Centred);
@@ -24,6 +26,9 @@ TAboutBox::TAboutBox()
     OKButton    = new Button(this, "OKButton", {143, 484, 75, 25}, Text("OK"));
     SetTabOrder(BitBtn1, 0);
     SetDefaultButton(OKButton);
+    Panel1->setAccessibleName(Text(spoken::AboutPanel));
+    // Said as the window comes up, before its credit line: the product's name.
+    LabelWindow(this, ProductName);
 
     OKButton->OnClick([this] { OKButtonClick(); }, OnFailure::Report);
     BitBtn1->OnClick([this] { BitBtn1Click(); }, OnFailure::Report);

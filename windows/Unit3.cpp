@@ -11,4 +11,5 @@ TForm3::TForm3(const windows::QuestionWindow& row) : TForm1(row) {
     StaticText1->SetText(QString());
     StaticText1->SetSizing(StaticText::SizedToText);
     StaticText2 = new StaticText(Panel2, "StaticText2", row.box, Question(), TimesNewRomanBold(16, clNavy), StaticText::Box);
+    Options->SetLabel(StaticText2);
 }

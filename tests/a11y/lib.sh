@@ -1,0 +1,127 @@
+# Shared steps of the screen-reader tests: the end-to-end desktop plus a session bus of its own, the
+# accessibility bus and Orca with speech disabled, whose every phrase is read back from its debug log.
+# Sourced by the test scripts after tests/e2e/lib.sh.
+
+DBUS_PID=
+ATSPI_PID=
+ORCA_PID=
+ORCA_LOG=
+
+a11y_cleanup() {
+    # A11Y_KEEP=dir keeps Orca's whole log of the run there, for a look at what it heard.
+    [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$A11Y_KEEP/" 2>/dev/null
+    [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$ATSPI_PID" ] && kill "$ATSPI_PID" 2>/dev/null || true
+    [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null || true
+    cleanup
+}
+trap a11y_cleanup EXIT
+
+# A session of its own: scratch XDG folders, a session bus and the accessibility bus, nothing turned on.
+start_accessibility_session() {
+    mkdir -p "$WORK/run" "$WORK/config" "$WORK/cache" "$WORK/data" "$WORK/orca"
+    chmod 700 "$WORK/run"
+    export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache XDG_DATA_HOME=$WORK/data
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" 2>"$WORK/dbus.log" &
+    DBUS_PID=$!
+    for _ in $(seq 100); do [ -s "$WORK/bus" ] && break; sleep 0.05; done
+    [ -s "$WORK/bus" ] || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+    ATSPI_PID=$!
+    for _ in $(seq 100); do
+        gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "the accessibility bus did not come up"
+}
+
+# Orca with speech disabled and settings of its own (no set-up wizard); returns once it listens.
+start_orca() {
+    ORCA_LOG=$WORK/orca.debug
+    # Orca's settings stay its defaults; its own hook for user code only makes the log line-buffered, so
+    # that each phrase can be read as soon as it is said.
+    printf '%s\n' 'import orca.debug' \
+        'if orca.debug.debugFile: orca.debug.debugFile.reconfigure(line_buffering=True)' >"$WORK/orca/orca-customizations.py"
+    orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    for _ in $(seq 300); do
+        grep -aq 'ORCA: Starting ATSPI registry' "$ORCA_LOG" 2>/dev/null && return 0
+        kill -0 "$ORCA_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    sed 's/^/orca: /' "$WORK/orca.out" >&2
+    fail "Orca did not start"
+}
+
+# Every phrase Orca has said, one a line, in order; the echo of the keys pressed is left out.
+spoken() {
+    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" | grep -v ' $' | tr -s ' ' || true
+}
+
+# Phrases said since the last mark.
+SPOKEN_MARK=0
+mark() { SPOKEN_MARK=$(spoken | wc -l); }
+since_mark() { spoken | tail -n +"$((SPOKEN_MARK + 1))"; }
+
+# Waits until each of the given texts has been said since the mark, in the given order (each one is
+# looked for in the phrases after the one that held the text before it); fails after a while.
+expect_said() {
+    local found
+    for _ in $(seq 200); do
+        found=$(since_mark | awk -v n=$# 'BEGIN { for (i = 1; i <= n; i++) { want[i] = ARGV[i]; gsub(/ +/, " ", want[i]) }; ARGC = 1; k = 1 }
+            { while (k <= n && index($0, want[k])) k++ } END { print k - 1 }' "$@")
+        [ "$found" -eq $# ] && return 0
+        sleep 0.1
+    done
+    echo "--- said since the mark:" >&2; since_mark | sed 's/^/  /' >&2
+    fail "Orca did not say [${*:$((found + 1)):1}] (after $found of $# expected phrases)"
+}
+
+# Fails if any phrase since the mark holds the text.
+expect_not_said() {
+    if since_mark | grep -qF -- "$1"; then
+        echo "--- said since the mark:" >&2; since_mark | sed 's/^/  /' >&2
+        fail "Orca said [$1]"
+    fi
+}
+
+# Presses keys, marking first, so that what follows is what they made Orca say.
+press() { local w=$1; shift; mark; keys "$w" "$@"; }
+
+# The quiz's texts as the program holds them (printed by the helper given as $1): QUESTION[n] as it is
+# announced (without its own number), QUESTION_LINE[n] as shown, OPTION[n,k], RIGHT[n], SHEET_QUESTION[n],
+# ANSWER_LINE[n], SCORE_TEXT[score].
+declare -gA OPTION
+declare -ga QUESTION QUESTION_LINE RIGHT SHEET_QUESTION ANSWER_LINE SCORE_TEXT
+read_quiz_texts() {
+    local kind n q o1 o2 o3 right sheet answer
+    while IFS=$'\t' read -r kind n q o1 o2 o3 right sheet answer; do
+        if [ "$kind" = score ]; then SCORE_TEXT[$n]=$q; continue; fi
+        QUESTION_LINE[$n]=$(squeeze "$q")
+        q=$(squeeze "$q"); q=${q#"$n. "}
+        QUESTION[$n]=$q
+        OPTION[$n,1]=$(squeeze "$o1"); OPTION[$n,2]=$(squeeze "$o2"); OPTION[$n,3]=$(squeeze "$o3")
+        RIGHT[$n]=$right
+        SHEET_QUESTION[$n]=$(squeeze "$sheet")
+        ANSWER_LINE[$n]=$(squeeze "$answer")
+    done < <("$1")
+    [ "${#QUESTION[@]}" -eq 12 ] || fail "the quiz's texts did not come: ${#QUESTION[@]} items"
+}
+
+# Speech runs blanks together: texts are compared with runs of blanks as one and none at the ends.
+squeeze() { printf '%s' "$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
+
+# The answers sheet, once it is on screen (it shares its caption with the result window).
+sheet_window() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "^$(regex_of "$SHEET_TITLE")\$" 2>/dev/null || true); do
+            [ "$(xwininfo -id "$id" | awk '/Width:/{print $2}')" -gt 700 ] && { echo "$id"; return 0; }
+        done
+        sleep 0.05
+    done
+    fail "the sheet did not open"
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A screen reader started after the program: the program was started with the accessibility switch off,
+# and once Orca runs, the window, its focus and the options are spoken all the same.
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
+read_quiz_texts "$2"
+
+start_desktop
+start_accessibility_session
+status=$(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.freedesktop.DBus.Properties.GetAll org.a11y.Status)
+[[ "$status" == *"'ScreenReaderEnabled': <false>"* && "$status" == *"'IsEnabled': <false>"* ]] || fail "accessibility is on already: $status"
+start_program
+w=$(window_titled "${FORM_TITLES[0]}")
+xdotool windowactivate --sync "$w"
+
+STEP="Orca started"
+start_orca
+press "$w" shift+Tab
+expect_said "Дальше push button"
+press "$w" Up
+expect_said "${QUESTION_LINE[1]}" "${OPTION[1,3]}" "selected radio button" "3 из 3"
+press "$w" shift+Tab shift+Tab
+expect_said "О программе push button" "Выход push button"
+press "$w" Return
+expect_exit_0
+echo "passed"

@@ -1,0 +1,174 @@
+// What assistive technology is told about the windows: announcements, the options' group, places, roles.
+#include "WindowsFixture.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+
+namespace {
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
+QString Description(QObject* object) { return Of(object)->text(QAccessible::Description); }
+QString Ru(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The interfaces a relation of `match` points at.
+QList<QAccessibleInterface*> Related(QAccessibleInterface* from, QAccessible::Relation match) {
+    QList<QAccessibleInterface*> related;
+    for (const auto& [target, relation] : from->relations(match)) related.append(target);
+    return related;
+}
+
+}  // namespace
+
+TEST_F(WindowsTest, QuestionWindowsAreAnnouncedWithNumberQuestionAndRunningScore) {
+    // Form1 at start, then Form3 after a right answer and Form4 after a wrong one: the number, the
+    // question without its own leading number and blanks, and the score the window shows.
+    EXPECT_EQ(Of(Form1)->role(), QAccessible::Window);
+    EXPECT_EQ(Description(Form1), Ru("Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов"));
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    TForm1* form3 = Question(quiz::WindowId::Form3);
+    EXPECT_EQ(Description(form3),
+              Ru("Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл"));
+    Click(form3->RadioButton1);
+    Click(form3->BitBtn3);
+    EXPECT_EQ(Description(Question(quiz::WindowId::Form4)),
+              Ru("Вопрос 3 из 12. Какое непохвальное сходство мы находим между Иовом и Иеремией? 1 балл"));
+    EXPECT_EQ(Name(form3), form3->windowTitle());  // the caption stays the name
+}
+
+TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
+    // Form1 shows its question in StaticText1, Form3 and Form4 in StaticText2 with StaticText1 blanked.
+    struct Case { quiz::WindowId window; bool second; };
+    for (const Case& c : {Case{quiz::WindowId::Form1, false}, Case{quiz::WindowId::Form3, true}, Case{quiz::WindowId::Form4, true},
+                          Case{quiz::WindowId::Form13, false}}) {
+        TForm1* form = Question(c.window);
+        QWidget* question = c.second ? static_cast<QWidget*>(static_cast<TForm3*>(form)->StaticText2) : form->StaticText1;
+        QAccessibleInterface* group = Of(form->RadioButton1)->parent();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << form->objectName().toStdString();
+        EXPECT_EQ(group->parent()->object(), form);
+        EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)}) << form->objectName().toStdString();
+        EXPECT_EQ(Related(Of(question), QAccessible::Labelled), QList<QAccessibleInterface*>{group});
+        EXPECT_EQ(group->text(QAccessible::Name), Name(question));
+        ASSERT_EQ(group->childCount(), 3);
+        for (int option = 1; option <= 3; ++option) {
+            QAccessibleInterface* child = group->child(option - 1);
+            EXPECT_EQ(child->object(), Option(form, option));
+            EXPECT_EQ(group->indexOfChild(child), option - 1);
+            EXPECT_EQ(child->role(), QAccessible::RadioButton);
+            EXPECT_EQ(child->text(QAccessible::Description), QString::number(option) + Ru(" из 3"));
+            EXPECT_TRUE(child->state().checkable);
+        }
+        // The window holds the group once, in the options' place, and no option of its own.
+        QAccessibleInterface* window = Of(form);
+        QList<QObject*> children;
+        for (int i = 0; i < window->childCount(); ++i) children.append(window->child(i)->object());
+        EXPECT_EQ(children.count(group->object()), 1);
+        EXPECT_FALSE(children.contains(form->RadioButton1));
+        EXPECT_EQ(window->indexOfChild(group), children.indexOf(group->object()));
+    }
+}
+
+TEST_F(WindowsTest, AnOptionTellsItsCheckedStateAndTheArrowsToo) {
+    EXPECT_FALSE(Of(Form1->RadioButton2)->state().checked);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);  // "Дальше"
+    Press(Qt::Key_Up);                      // option 3, checked by the arrow
+    EXPECT_TRUE(Of(Form1->RadioButton3)->state().checked);
+    EXPECT_TRUE(Of(Form1->RadioButton3)->state().focused);
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Of(Form1->RadioButton3)->state().checked);
+    EXPECT_TRUE(Of(Form1->RadioButton2)->state().checked);
+    // An option pressed through assistive technology is picked as by a click.
+    Of(Form1->RadioButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Form1->RadioButton1->isChecked());
+}
+
+TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
+    EXPECT_EQ(Name(Form1->Panel1), Ru("О викторине"));
+    EXPECT_EQ(Name(Form1->Panel2), Ru("Вопрос"));
+    EXPECT_EQ(Description(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"));
+    EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы")));
+    // Form3's blanked StaticText1, the About window's three static texts of blanks, all on screen.
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    TForm1* form3 = Question(quiz::WindowId::Form3);
+    Click(form3->BitBtn2);
+    ASSERT_TRUE(form3->isVisible() && AboutBox->isVisible());
+    EXPECT_FALSE(Of(form3->Panel2)->state().invisible);
+    EXPECT_TRUE(Of(form3->StaticText1)->state().invisible);
+    EXPECT_EQ(Description(form3->Panel2), Name(static_cast<TForm3*>(form3)->StaticText2).simplified());
+    for (QWidget* blank : {static_cast<QWidget*>(AboutBox->StaticText1), static_cast<QWidget*>(AboutBox->StaticText2),
+                           static_cast<QWidget*>(AboutBox->StaticText3)})
+        EXPECT_TRUE(Of(blank)->state().invisible) << blank->objectName().toStdString();
+    EXPECT_FALSE(Of(AboutBox->ProductName)->state().invisible);
+    EXPECT_EQ(Of(AboutBox)->role(), QAccessible::Dialog);
+}
+
+TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
+    struct Case { QWidget* picture; const char* name; const char* description; };
+    const Case cases[] = {
+        {Form1->Image1, "Фотография", "Сложенные руки на открытой Библии"},
+        {Form15->Image2, "Рисунок", "Священник в чёрной рясе читает красную книгу"},
+        {Form15->Image3, "Рисунок", "Выпускник радостно подбрасывает шапочку"},
+        {Form15->Image4, "Рисунок", "Школьница пишет букву А на доске"},
+        {AboutBox->Image1, "Эмблема VELORIAN", "Тёмная полоса с крестом и названием сайта VELORIAN"},
+        {AboutBox->Image2, "Значок VELORIAN", "Красный крест над синей надписью на белом поле"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Name(c.picture), Ru(c.name)) << c.picture->objectName().toStdString();
+        EXPECT_EQ(Description(c.picture), Ru(c.description)) << c.picture->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
+    AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});  // nine right
+    ASSERT_TRUE(Form15->isVisible());
+    EXPECT_EQ(Description(Form15), Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
+    EXPECT_EQ(Name(Form15->Panel2), Ru("Результат"));
+    // The hidden question controls of the template say nothing.
+    EXPECT_TRUE(Of(Form15->RadioButton1)->parent()->state().invisible);
+}
+
+TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
+    EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
+    EXPECT_EQ(Description(Form16), Ru("Правильные ответы"));
+    QAccessibleInterface* panel = Of(Form16->Panel1);
+    ASSERT_EQ(panel->childCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        QAccessibleInterface* item = panel->child(i);
+        EXPECT_EQ(item->role(), QAccessible::Grouping);
+        EXPECT_EQ(Related(item, QAccessible::Label), QList<QAccessibleInterface*>{Of(Form16->Questions[i])});
+        ASSERT_EQ(item->childCount(), 2);
+        EXPECT_EQ(item->child(1)->object(), Form16->Answers[i]);
+        EXPECT_EQ(item->child(1)->parent(), item);
+        EXPECT_TRUE(item->child(1)->text(QAccessible::Name).startsWith(Ru("Ответ: ")));
+    }
+}
+
+TEST_F(WindowsTest, TheNoticeIsAModalAlertWithANamedIcon) {
+    testing_support::SeenBox seen;
+    QAccessible::State state;
+    QString iconName, text;
+    auto* probe = new QTimer;
+    probe->setInterval(5);
+    QObject::connect(probe, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        QAccessibleInterface* alert = Of(box);
+        if (alert->role() != QAccessible::AlertMessage) return;
+        state = alert->state();
+        text = alert->text(QAccessible::Value);
+        for (auto* label : box->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) iconName = Name(label);
+        probe->stop();
+    });
+    probe->start();
+    testing_support::AnswerNextModal(Qt::Key_Return, &seen);
+    Click(Form1->BitBtn3);
+    delete probe;
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(state.modal);
+    EXPECT_EQ(text, Ru("Сделай выбор!"));
+    EXPECT_EQ(iconName, QStringLiteral("Information"));
+}

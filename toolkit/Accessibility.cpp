@@ -1,0 +1,271 @@
+// What assistive technology is told about the program's windows: roles, groups, relations and states.
+#include "Accessibility.h"
+
+#include "Controls.h"
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QWindow>
+#include <algorithm>
+
+namespace toolkit {
+namespace {
+
+constexpr const char* kGroup = "toolkitAccessibleGroup";
+constexpr const char* kLabelFor = "toolkitLabelsGroup";
+constexpr const char* kHeading = "toolkitHeading";
+constexpr const char* kLabelledBy = "toolkitLabelledBy";
+
+bool BlankOnly(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+QString TextsWithin(const QWidget* container) {
+    QStringList texts;
+    for (auto* text : container->findChildren<TextControl*>()) {
+        if (text->isVisibleTo(container) && !BlankOnly(text->text())) texts.append(text->text().simplified());
+    }
+    return texts.join(u' ');
+}
+
+QString HeadingsWithin(const QWidget* window) {
+    QStringList headings;
+    for (auto* text : window->findChildren<TextControl*>())
+        if (text->property(kHeading).toBool() && !BlankOnly(text->text())) headings.append(text->text());
+    return headings.join(u' ');
+}
+
+QAccessibleInterface* Interface(QObject* object) { return object ? QAccessible::queryAccessibleInterface(object) : nullptr; }
+
+// A toolkit control as assistive technology sees it: the members of a group stand under the group, not
+// under their parent.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    enum class Kind { Window, Container, Text, Option };
+    ControlAccessible(QWidget* widget, Kind kind, QAccessible::Role role) : QAccessibleWidget(widget, role), kind_(kind) {}
+
+    QAccessibleInterface* parent() const override {
+        if (AccessibleGroup* group = AccessibleGroup::Of(widget())) return Interface(group);
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+    QAccessible::Role role() const override {
+        if (kind_ == Kind::Text && widget()->property(kHeading).toBool()) return QAccessible::Heading;
+        return QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (kind_ == Kind::Text) return static_cast<QLabel*>(widget())->text();
+            if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
+        }
+        // A panel that the arrow keys can reach says what it holds: its texts, in order.
+        if (t == QAccessible::Description && kind_ == Kind::Container && widget()->accessibleDescription().isEmpty())
+            return TextsWithin(widget());
+        // A window with a heading is announced with it.
+        if (t == QAccessible::Description && kind_ == Kind::Window && widget()->accessibleDescription().isEmpty())
+            return HeadingsWithin(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // A text of blanks only says nothing; it is left out rather than read as an empty label.
+        if (kind_ == Kind::Text && BlankOnly(static_cast<QLabel*>(widget())->text())) state.invisible = true;
+        if (kind_ == Kind::Option) {
+            state.checkable = true;
+            state.checked = static_cast<QAbstractButton*>(widget())->isChecked();
+        }
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto result = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QObject* labelled = widget()->property(kLabelFor).value<QObject*>()) result.append({Interface(labelled), QAccessible::Labelled});
+        }
+        if (match & QAccessible::Label) {
+            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) result.append({Interface(label), QAccessible::Label});
+        }
+        return result;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (kind_ == Kind::Option) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (kind_ == Kind::Option && action == pressAction()) {
+            static_cast<QAbstractButton*>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QList<QAccessibleInterface*> Children() const {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0, n = QAccessibleWidget::childCount(); i < n; ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child == nullptr) continue;
+            auto* control = qobject_cast<QWidget*>(child->object());
+            if (AccessibleGroup* group = control ? AccessibleGroup::Of(control) : nullptr) {
+                child = Interface(group);
+                if (children.contains(child)) continue;
+            }
+            children.append(child);
+        }
+        return children;
+    }
+
+    Kind kind_;
+};
+
+// The group itself: a grouping labelled by its label control, holding its members.
+class GroupAccessible : public QAccessibleObject {
+public:
+    explicit GroupAccessible(AccessibleGroup* group) : QAccessibleObject(group) {}
+
+    QWindow* window() const override { return Group()->Container()->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return Interface(Group()->Container()); }
+    int childCount() const override { return static_cast<int>(Group()->Members().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& members = Group()->Members();
+        return index >= 0 && index < members.size() ? Interface(members[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString text(QAccessible::Text t) const override {
+        QWidget* label = Group()->LabelWidget();
+        if (t == QAccessible::Name && label != nullptr) {
+            QAccessibleInterface* labelInterface = Interface(label);
+            return labelInterface ? labelInterface->text(QAccessible::Name) : QString();
+        }
+        return QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const auto& members = Group()->Members();
+        state.invisible = std::none_of(members.begin(), members.end(), [](QWidget* m) { return m->isVisible(); });
+        return state;
+    }
+    QRect rect() const override {
+        QRect area;
+        for (QWidget* member : Group()->Members())
+            if (member->isVisible()) area |= QRect(member->mapToGlobal(QPoint(0, 0)), member->size());
+        return area;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        if (!(match & QAccessible::Label) || Group()->LabelWidget() == nullptr) return {};
+        return {{Interface(Group()->LabelWidget()), QAccessible::Label}};
+    }
+
+private:
+    AccessibleGroup* Group() const { return static_cast<AccessibleGroup*>(object()); }
+};
+
+// The notice box: an alert that keeps the rest of the program from input while it is up.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {
+        // The standard icon says the kind of the notice, which is also the box's caption.
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->accessibleName().isEmpty())
+            icon->setAccessibleName(box->windowTitle());
+    }
+    QString text(QAccessible::Text t) const override {
+        auto* box = static_cast<QMessageBox*>(widget());
+        if (t == QAccessible::Value) return box->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("toolkit::Form")) {
+        auto* form = static_cast<Form*>(object);
+        const auto role = form->Border() == BorderStyle::Dialog ? QAccessible::Dialog : QAccessible::Window;
+        return new ControlAccessible(form, ControlAccessible::Kind::Window, role);
+    }
+    if (className == QLatin1String("toolkit::Panel"))
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Container, QAccessible::Client);
+    if (className == QLatin1String("toolkit::TextControl"))
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Text, QAccessible::StaticText);
+    if (className == QLatin1String("toolkit::RadioButton"))
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Option, QAccessible::RadioButton);
+    if (className == QLatin1String("toolkit::AccessibleGroup")) return new GroupAccessible(static_cast<AccessibleGroup*>(object));
+    if (className == QLatin1String("QMessageBox")) return new NoticeAccessible(static_cast<QMessageBox*>(object));
+    return nullptr;
+}
+
+// Qt reads its switch once, when it first looks for the accessibility bus; after that the program's
+// children must not inherit it.
+class ForgetSwitchOnceActive : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) qunsetenv(kSwitch);
+    }
+    static constexpr const char* kSwitch = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+};
+
+bool g_switchSetHere = false;
+
+}  // namespace
+
+AccessibleGroup::AccessibleGroup(QWidget* container, QList<QWidget*> members, QWidget* label)
+    : QObject(container), container_(container), members_(std::move(members)), label_(label) {
+    for (QWidget* member : members_) member->setProperty(kGroup, QVariant::fromValue<QObject*>(this));
+    if (label != nullptr) label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(this));
+}
+
+void AccessibleGroup::SetLabel(QWidget* label) {
+    if (label_) label_->setProperty(kLabelFor, QVariant());
+    label_ = label;
+    if (label != nullptr) label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(this));
+}
+
+AccessibleGroup* AccessibleGroup::Of(const QWidget* control) {
+    return qobject_cast<AccessibleGroup*>(control->property(kGroup).value<QObject*>());
+}
+
+void MarkHeading(QWidget* text) { text->setProperty(kHeading, true); }
+
+void LabelWindow(QWidget* window, QWidget* label) {
+    window->setProperty(kLabelledBy, QVariant::fromValue<QObject*>(label));
+    label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(window));
+}
+
+void StayOnAccessibilityBus() {
+    if (qEnvironmentVariableIsSet(ForgetSwitchOnceActive::kSwitch)) return;  // the user's own choice stands
+    qputenv(ForgetSwitchOnceActive::kSwitch, "1");
+    g_switchSetHere = true;
+}
+
+void InstallAccessibleInterfaces() {
+    QAccessible::installFactory(Factory);
+    if (g_switchSetHere) {
+        static ForgetSwitchOnceActive observer;
+        QAccessible::installActivationObserver(&observer);
+    }
+}
+
+}  // namespace toolkit
