@@ -8,17 +8,17 @@
 
 namespace testing_support {
 
-// A press and a release of the left button at the control's centre.
-inline void PostClick(QWidget* control) {
-    const QPointF at = QRectF(control->rect()).center();
-    const QPointF global = control->mapToGlobal(at);
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+// A press and a release of the left button at `at` in the control (its centre when not given).
+inline void PostClick(QWidget* control, QPoint at = {}) {
+    const QPointF point = at.isNull() ? QRectF(control->rect()).center() : QPointF(at);
+    const QPointF global = control->mapToGlobal(point);
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-inline void PostKey(QWidget* control, Qt::Key key) {
-    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+inline void PostKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
 }
 
 }  // namespace testing_support
