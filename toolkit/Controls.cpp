@@ -77,7 +77,7 @@ void Panel::paintEvent(QPaintEvent*) {
         // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
         const QPalette& pal = palette();
         for (int ring = 0; ring < 2; ++ring) {
-            const QRect r = rect().adjusted(ring, ring, -1 - ring, -1 - ring);
+            const QRect r = rect().adjusted(ring, ring, -ring, -ring);  // rect().right() is already the last column
             painter.setPen(ring == 0 ? pal.color(QPalette::Light) : pal.color(QPalette::Midlight));
             painter.drawLine(r.topLeft(), r.topRight());
             painter.drawLine(r.topLeft(), r.bottomLeft());
