@@ -52,6 +52,9 @@ public:
     void FocusSibling(QWidget* from, bool forward);
     void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
 
+    // Whether the form draws in the design's classic light colours instead of the desktop's (see ChooseColours).
+    bool ClassicColours() const { return classic_; }
+
     // Called by the application when this form becomes the program's current form.
     void BecameCurrent();
 
@@ -70,6 +73,9 @@ protected:
 
 private:
     void Place();
+    // Decided once, before the first show: the classic colours when the desktop's would leave a navy or
+    // red text less readable than kReadableContrast.
+    void ChooseColours();
     // A window given by its outer size gets the client area that leaves room for the frame.
     void FitOuterSize();
     QPoint PlacementFor(const QMargins& frame) const;
@@ -81,6 +87,7 @@ private:
     QPointer<QWidget> lastFocus_;
     bool placed_ = false;
     bool checkFrame_ = false;
+    bool classic_ = false;
     QWidget* client_ = nullptr;
 };
 
