@@ -100,6 +100,8 @@ const QuizItem& ItemOf(int number) {
     return kItems[static_cast<std::size_t>(number - 1)];
 }
 
+WindowId RunState::Current() const { return nextItem_ <= ItemCount ? ItemOf(nextItem_).window : WindowId::Form15; }
+
 const QuizItem* ItemAskedBy(WindowId window) {
     for (const QuizItem& item : kItems) {
         if (item.window == window) return &item;
@@ -121,6 +123,15 @@ std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool op
     // Closing the main window would end the program, so Form1 only hides.
     const LeaveAction leave = window == WindowId::Form1 ? LeaveAction::Hide : LeaveAction::Close;
     return Step{successor, leave};
+}
+
+std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run) {
+    if (ItemAskedBy(window) == nullptr) throw std::invalid_argument("this window asks no question");
+    // Checked before the choice, so that a window the run has left shows no notice either.
+    if (window != run.Current()) throw NotTheCurrentQuestion("this question is not the run's current one");
+    const std::optional<Step> step = Advance(window, option1, option2, option3, score);
+    if (step) ++run.nextItem_;
+    return step;
 }
 
 std::string ScoreText(int n) {

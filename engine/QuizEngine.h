@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -42,12 +43,39 @@ struct Step {
     LeaveAction leave;
 };
 
+class RunState;
+namespace QuizFlow {
+std::optional<Step> Advance(WindowId, bool, bool, bool, int&, RunState&);  // the only way a run moves on
+}
+
+// Where one run stands: each question is answered once, in order, and never again.
+class RunState {
+public:
+    // The question window whose Next the run takes now; Form15 once the twelfth is answered.
+    WindowId Current() const;
+
+private:
+    friend std::optional<Step> QuizFlow::Advance(WindowId, bool, bool, bool, int&, RunState&);
+    int nextItem_ = 1;  // 1..12; 13 once the run is over
+};
+
+// An answer for a question that is not the run's current one; it counts nothing.
+class NotTheCurrentQuestion : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 namespace QuizFlow {
 
 // nullopt: no option checked, a choice is needed and `score` is untouched.
 // Otherwise adds 1 to `score` when the item's right option is checked and names the successor and leave action.
 // Throws std::invalid_argument for a window that asks no item.
 std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score);
+
+// The same within a run: only the run's current question is answered, and the run moves on to its successor.
+// Throws NotTheCurrentQuestion, touching neither `score` nor `run`, for any other question window: one the
+// run has already left (a click that was still queued for it) or one it has not reached.
+std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run);
 
 // Digits followed by " баллов", " балл" or " балла"; throws std::invalid_argument for n < 0.
 std::string ScoreText(int n);

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "Form.h"
+#include "InputGate.h"
 #include "Keyboard.h"
 #include "Style.h"
 
@@ -57,6 +58,9 @@ Application::Application(int& argc, char** argv) {
     QApplication::setFont(DefaultFont().ToQFont());
     keyboard_ = std::make_unique<Keyboard>();
     qt_->installEventFilter(keyboard_.get());
+    // Installed last, so it sees every event first: no rule of the keyboard acts on a form that has left.
+    inputGate_ = std::make_unique<InputGate>();
+    qt_->installEventFilter(inputGate_.get());
     QObject::connect(qt_.get(), &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         if (now == nullptr) return;
         if (auto* form = qobject_cast<Form*>(now->window())) form->RememberFocus(now);
@@ -68,6 +72,7 @@ Application::~Application() {
     terminating_ = true;
     const std::vector<Form*> forms = forms_;
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    inputGate_.reset();
     keyboard_.reset();
     qt_.reset();
     instance_ = nullptr;

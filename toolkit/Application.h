@@ -72,6 +72,7 @@ private:
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> keyboard_;
+    std::unique_ptr<QObject> inputGate_;
     QString title_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // most recently current first

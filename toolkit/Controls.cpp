@@ -14,6 +14,7 @@ namespace toolkit {
 namespace {
 
 void SetTextColour(QWidget* control, const Colour& colour) {
+    if (colour == clWindowText) return;  // follows its window's palette, the classic one included
     QPalette pal = control->palette();
     const QColor resolved = colour.Resolve(pal);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -72,12 +73,13 @@ Panel::Panel(QWidget* parent, const char* name, QRect rect, Colour colour, Bevel
 
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), colour_.Resolve(palette()));
+    const auto* form = qobject_cast<const Form*>(window());
+    painter.fillRect(rect(), colour_.Resolve(palette(), form != nullptr && form->ClassicColours()));
     if (bevel_ == Bevel::Raised) {
         // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
         const QPalette& pal = palette();
         for (int ring = 0; ring < 2; ++ring) {
-            const QRect r = rect().adjusted(ring, ring, -1 - ring, -1 - ring);
+            const QRect r = rect().adjusted(ring, ring, -ring, -ring);  // rect().right() is already the last column
             painter.setPen(ring == 0 ? pal.color(QPalette::Light) : pal.color(QPalette::Midlight));
             painter.drawLine(r.topLeft(), r.topRight());
             painter.drawLine(r.topLeft(), r.bottomLeft());

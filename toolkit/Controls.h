@@ -37,6 +37,7 @@ class Panel : public QWidget {
 public:
     enum class Bevel { None, Raised };
     Panel(QWidget* parent, const char* name, QRect rect, Colour colour, Bevel bevel = Bevel::None);
+    const Colour& Background() const { return colour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

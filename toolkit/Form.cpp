@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Controls.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>
@@ -111,6 +112,29 @@ void Form::Place() {
     checkFrame_ = true;
 }
 
+void Form::ChooseColours() {
+    const QColor navy = clNavy.Resolve({}), red = clRed.Resolve({});
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<const QAbstractButton*>(control) != nullptr && qobject_cast<const QRadioButton*>(control) == nullptr)
+            continue;  // a push button's caption stands on its own face
+        const QColor text = control->palette().color(QPalette::WindowText);
+        if (text != navy && text != red) continue;
+        // What shows behind a text is the colour of the nearest panel, or of the form itself.
+        const Colour* behind = &def_.colour;
+        for (const QWidget* up = control->parentWidget(); up != nullptr && up != this; up = up->parentWidget()) {
+            if (const auto* panel = qobject_cast<const Panel*>(up)) {
+                behind = &panel->Background();
+                break;
+            }
+        }
+        if (behind->IsDesktops() && Contrast(text, behind->Resolve(palette())) < kReadableContrast) {
+            classic_ = true;
+            setPalette(ClassicPalette());
+            return;
+        }
+    }
+}
+
 void Form::FitOuterSize() {
     if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
 }
@@ -119,6 +143,7 @@ void Form::Show() {
     Application& app = Application::Instance();
     if (!isVisible()) {
         app.Invoke(onShow_, OnFailure::Report);
+        if (!placed_) ChooseColours();
         Place();
         QWidget::show();
     }
@@ -214,7 +239,7 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), def_.colour.Resolve(palette()));
+    painter.fillRect(rect(), def_.colour.Resolve(palette(), classic_));
     Application::Instance().FramePainted();
 }
 

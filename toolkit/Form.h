@@ -52,6 +52,9 @@ public:
     void FocusSibling(QWidget* from, bool forward);
     void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
 
+    // Whether the form draws in the design's classic light colours instead of the desktop's (see ChooseColours).
+    bool ClassicColours() const { return classic_; }
+
     // Called by the application when this form becomes the program's current form.
     void BecameCurrent();
     // Called by the application once the next frame is on screen: a hidden form gives back its pixels.
@@ -74,6 +77,9 @@ protected:
 
 private:
     void Place();
+    // Decided once, before the first show: the classic colours when the desktop's would leave a navy or
+    // red text less readable than kReadableContrast.
+    void ChooseColours();
     // A window given by its outer size gets the client area that leaves room for the frame.
     void FitOuterSize();
     QPoint PlacementFor(const QMargins& frame) const;
@@ -86,6 +92,7 @@ private:
     bool placed_ = false;
     bool holdsHiddenFrame_ = false;
     bool checkFrame_ = false;
+    bool classic_ = false;
     QWidget* client_ = nullptr;
 };
 

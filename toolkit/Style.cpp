@@ -1,6 +1,9 @@
 // Desktop colours from the palette, and the Debian fonts that stand in for the design faces.
 #include "Style.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace toolkit {
 namespace {
 
@@ -11,7 +14,16 @@ QColor Mix(const QColor& a, const QColor& b, double weightOfA) {
 
 }  // namespace
 
-QColor Colour::Resolve(const QPalette& palette) const {
+QColor Colour::Resolve(const QPalette& palette, bool classic) const {
+    if (classic) {
+        switch (kind_) {
+        case Kind::Fixed: break;
+        case Kind::GradientActiveCaption: return {185, 209, 234};
+        case Kind::GradientInactiveCaption: return {215, 228, 242};
+        case Kind::ScrollBar: return {200, 200, 200};
+        case Kind::WindowText: return {0, 0, 0};
+        }
+    }
     switch (kind_) {
     case Kind::Fixed:
         return {r_, g_, b_};
@@ -27,6 +39,29 @@ QColor Colour::Resolve(const QPalette& palette) const {
         return palette.color(QPalette::Active, QPalette::WindowText);
     }
     return {};
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette ClassicPalette() {
+    const QColor face(240, 240, 240), black(0, 0, 0), white(255, 255, 255);
+    QPalette palette(black, face, white, QColor(160, 160, 160), QColor(160, 160, 160), black, white, white, face);
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setColor(QPalette::ButtonText, black);
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, white);
+    return palette;
 }
 
 // Chosen by measuring candidates against the design sizes (bench/font_metrics): DejaVu Sans matches the

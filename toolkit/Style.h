@@ -14,7 +14,9 @@ public:
     enum class Kind { Fixed, GradientActiveCaption, GradientInactiveCaption, ScrollBar, WindowText };
     constexpr Colour(int r, int g, int b) : kind_(Kind::Fixed), r_(r), g_(g), b_(b) {}
     constexpr explicit Colour(Kind kind) : kind_(kind) {}
-    QColor Resolve(const QPalette& palette) const;
+    // With `classic`, the desktop's colours are those of the design's own light scheme, whatever the palette.
+    QColor Resolve(const QPalette& palette, bool classic = false) const;
+    bool IsDesktops() const { return kind_ != Kind::Fixed; }
     bool operator==(const Colour&) const = default;
 
 private:
@@ -31,6 +33,13 @@ inline constexpr Colour clGradientActiveCaption{Colour::Kind::GradientActiveCapt
 inline constexpr Colour clGradientInactiveCaption{Colour::Kind::GradientInactiveCaption};
 inline constexpr Colour clScrollBar{Colour::Kind::ScrollBar};
 inline constexpr Colour clWindowText{Colour::Kind::WindowText};
+
+// WCAG contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
+// Texts are readable on a background from this contrast on.
+inline constexpr double kReadableContrast = 4.5;
+// The design's own light scheme, for a window whose texts the desktop's colours would leave unreadable.
+QPalette ClassicPalette();
 
 // A font as the definitions name it: face, character height in pixels, style and colour.
 struct Font {

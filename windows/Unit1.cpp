@@ -79,7 +79,7 @@ void TForm1::FormActivate() {
 
 void TForm1::BitBtn3Click() {
     const auto step = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
-                                              RadioButton3->isChecked(), Score);
+                                              RadioButton3->isChecked(), Score, Progress);
     if (!step) {
         ShowInformation(Text("Сделай выбор!"));
         BitBtn3->setFocus(Qt::OtherFocusReason);

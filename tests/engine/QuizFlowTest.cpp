@@ -113,6 +113,68 @@ TEST(QuizFlow, AWholeRunEndsOnTheResultWindowWithItsScoreAndTier) {
     }
 }
 
+// Within a run only the current question takes an answer: a Next still queued for a window already
+// left, or one for a window not yet reached, counts nothing and moves nothing.
+TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
+    for (std::size_t reached = 0; reached <= std::size(kQuestions); ++reached) {
+        quiz::RunState run;
+        int score = 0;
+        for (std::size_t i = 0; i < reached; ++i) {
+            const Question& q = kQuestions[i];
+            ASSERT_TRUE(Advance(q.window, true, true, true, score, run).has_value()) << quiz::NameOf(q.window);
+        }
+        const WindowId current = reached < std::size(kQuestions) ? kQuestions[reached].window : WindowId::Form15;
+        ASSERT_EQ(run.Current(), current);
+        ASSERT_EQ(score, static_cast<int>(reached));
+        for (const Question& other : kQuestions) {
+            if (other.window == current) continue;
+            for (int option = 0; option <= 3; ++option) {  // 0: nothing checked, which must not bring the notice
+                EXPECT_THROW(Advance(other.window, option == 1, option == 2, option == 3, score, run), quiz::NotTheCurrentQuestion)
+                    << quiz::NameOf(other.window) << " while at " << quiz::NameOf(current) << ", option " << option;
+            }
+        }
+        EXPECT_EQ(score, static_cast<int>(reached)) << "at " << quiz::NameOf(current);
+        EXPECT_EQ(run.Current(), current);
+    }
+}
+
+TEST(QuizFlow, ARunMovesOnlyWhenAChoiceIsMade) {
+    quiz::RunState run;
+    int score = 0;
+    for (int press = 0; press < 3; ++press) EXPECT_EQ(Advance(WindowId::Form1, false, false, false, score, run), std::nullopt);
+    EXPECT_EQ(run.Current(), WindowId::Form1);
+    const auto step = Advance(WindowId::Form1, true, false, false, score, run);  // wrong: no point, but it moves on
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->successor, WindowId::Form3);
+    EXPECT_EQ(run.Current(), WindowId::Form3);
+    EXPECT_EQ(score, 0);
+    EXPECT_THROW(Advance(WindowId::Form15, true, false, false, score, run), std::invalid_argument);
+    EXPECT_THROW(Advance(WindowId::AboutBox, true, false, false, score, run), std::invalid_argument);
+    EXPECT_EQ(run.Current(), WindowId::Form3);
+}
+
+// Every Next of a run sent several times over, as a burst of clicks delivers it: the score of one press each.
+TEST(QuizFlow, ABurstOfNextsScoresEachQuestionOnce) {
+    const std::pair<std::string_view, std::function<int(int)>> runs[] = {
+        {"all right", [](int item) { return RightOf(item); }},
+        {"right for the odd items", [](int item) { return item % 2 == 1 ? RightOf(item) : RightOf(item) % 3 + 1; }},
+    };
+    for (const auto& [name, choose] : runs) {
+        quiz::RunState run;
+        int score = 0, expected = 0;
+        for (const Question& q : kQuestions) {
+            const int option = choose(q.item);
+            expected += option == RightOf(q.item) ? 1 : 0;
+            ASSERT_TRUE(Advance(q.window, option == 1, option == 2, option == 3, score, run).has_value()) << name;
+            for (int repeat = 0; repeat < 5; ++repeat)
+                EXPECT_THROW(Advance(q.window, option == 1, option == 2, option == 3, score, run), quiz::NotTheCurrentQuestion) << name;
+            EXPECT_EQ(score, expected) << name << ", " << quiz::NameOf(q.window);
+        }
+        EXPECT_EQ(run.Current(), WindowId::Form15) << name;
+        EXPECT_NO_THROW(TierOf(score)) << name;
+    }
+}
+
 TEST(QuizFlow, ScoreTextPicksTheSuffixByTheWholeNumber) {
     const std::pair<int, std::string_view> cases[] = {
         {0, "0 баллов"},     {1, "1 балл"},     {2, "2 балла"},   {3, "3 балла"},
@@ -144,6 +206,9 @@ TEST(QuizFlow, ValuesOutsideTheQuizAreRefused) {
     EXPECT_EQ(score, 4);
 }
 
-TEST(QuizFlow, TheProgramWideScoreStartsAtZero) { EXPECT_EQ(Score, 0); }
+TEST(QuizFlow, TheProgramWideScoreStartsAtZero) {
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(Progress.Current(), WindowId::Form1);
+}
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The monkey: one lifetime of the program under a seeded stream of random clicks, keys, frame closes and
-// answers to the notice, with the program's invariants checked after every event.
+// answers to the notice, some clicks and keys in bursts queued together, with the program's invariants
+// checked after every event.
 #include "WindowsFixture.h"
 
+#include "QueuedInput.h"
 #include "SharedTexts.h"
 #include "UrlRecorder.h"
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -27,6 +30,9 @@ namespace {
 // An event that could end the program is drawn again unless this one-in-N chance lets it through, so that
 // runs reach the result window often.
 constexpr int kEndOdds = 40;
+// One click or key in this many comes as a burst: the same press two to eight times, all queued before the
+// loop handles the first, as a bouncing button or a stalled machine delivers it.
+constexpr int kBurstOdds = 4;
 constexpr std::uint64_t kDefaultEvents = 500;
 
 std::optional<std::uint64_t> FromEnvironment(const char* name, std::uint64_t fallback) {
@@ -134,6 +140,7 @@ struct Event {
     QPointer<QWidget> target;       // what gets the click or the key
     QPoint at;                      // in target's coordinates
     const Key* key = nullptr;
+    int presses = 1;                // more than one: a burst, queued together
     std::pair<Qt::Key, const char*> notice{};
     std::string Describe() const {
         std::ostringstream out;
@@ -142,6 +149,7 @@ struct Event {
         case Kind::Key: out << "key " << key->name << " to " << NameOf(target).toStdString(); break;
         case Kind::Close: out << "close " << NameOf(form).toStdString() << " from its frame"; break;
         }
+        if (presses > 1) out << ", " << presses << " times at once";
         if (kind != Kind::Close) out << " (a notice would get " << notice.second << ')';
         return out.str();
     }
@@ -206,6 +214,7 @@ protected:
             e.form = shown[static_cast<std::size_t>(dice.Below(static_cast<int>(shown.size())))];
         }
         e.notice = kNoticeKeys[static_cast<std::size_t>(dice.Below(static_cast<int>(kNoticeKeys.size())))];
+        if (e.kind != Event::Kind::Close && dice.OneIn(kBurstOdds)) e.presses = 2 + dice.Below(7);
         return e;
     }
 
@@ -227,10 +236,17 @@ protected:
                     e.form->activateWindow();
                     QApplication::processEvents();
                 }
-                if (e.target) QTest::mouseClick(e.target, Qt::LeftButton, Qt::NoModifier, e.at);
+                if (e.presses > 1) {
+                    for (int press = 0; press < e.presses && e.target; ++press) testing_support::PostClick(e.target, e.at);
+                } else if (e.target) {
+                    QTest::mouseClick(e.target, Qt::LeftButton, Qt::NoModifier, e.at);
+                }
+            } else if (e.presses > 1) {
+                for (int press = 0; press < e.presses; ++press) testing_support::PostKey(e.target, e.key->key, e.key->modifiers);
             } else {
                 QTest::keyClick(e.target, e.key->key, e.key->modifiers);
             }
+            QApplication::processEvents();  // the whole burst, with the notice armed
             notice_.Disarm();
         }
         QApplication::processEvents();
@@ -243,11 +259,18 @@ protected:
             if (form->isVisible()) shown_.insert(form);
             if (!before.contains(form) || form->isVisible()) continue;
             left_.insert(form);
+            leftWith_[form] = CheckedOption(form);
             QWidget* successor = i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : static_cast<QWidget*>(Form15);
             if (successor->isVisible() && Option(form, kAnswerKey[i])->isChecked()) ++earned_;
         }
         if (Form15->isVisible()) shown_.insert(Form15);
         if (before.contains(Form15) && !Form15->isVisible()) left_.insert(Form15);
+    }
+
+    static int CheckedOption(const TForm1* form) {
+        for (int option = 1; option <= 3; ++option)
+            if (Option(const_cast<TForm1*>(form), option)->isChecked()) return option;
+        return 0;
     }
 
     std::vector<std::string> Violations(int scoreBefore) const {
@@ -272,6 +295,17 @@ protected:
         }
         expect(questionsOnScreen <= 1, std::to_string(questionsOnScreen) + " question windows are on screen");
         for (toolkit::Form* form : left_) expect(!form->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
+        // A window that was left takes no more input: a click still queued for it changes nothing there.
+        for (const auto& [form, option] : leftWith_)
+            expect(CheckedOption(form) == option, NameOf(form).toStdString() + " was left with option " + std::to_string(option) +
+                                                      " checked and now has " + std::to_string(CheckedOption(form)));
+        // The run stands where the screen does: at the question on screen, past the last once the result showed.
+        const WindowId runAt = Progress.Current();
+        for (WindowId window : kQuestionOrder)
+            if (Question(window)->isVisible())
+                expect(runAt == window, "the run is at " + std::string(quiz::NameOf(runAt)) + " while " +
+                                            std::string(quiz::NameOf(window)) + " is on screen");
+        if (shown_.contains(Form15)) expect(runAt == WindowId::Form15, "the result was shown and the run is at " + std::string(quiz::NameOf(runAt)));
 
         if (shown_.contains(Form15)) {
             expect(questionsOnScreen == 0, "a question window is on screen with the result window shown");
@@ -306,6 +340,7 @@ protected:
     UrlRecorder urls_;
     std::set<toolkit::Form*> shown_;
     std::set<toolkit::Form*> left_;
+    std::map<TForm1*, int> leftWith_;  // the option each question window was left with
     int earned_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "Modal.h"
 #include "QtPrinting.h"
+#include "QueuedInput.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -64,6 +65,51 @@ TEST(FormRules, ActivationRunsOncePerChangeOfCurrentForm) {
     QApplication::processEvents();
     EXPECT_EQ(App().CurrentForm(), a);
     EXPECT_EQ(a->activations, 2);
+}
+
+// Presses queued together for a button whose handler may take its form off the screen: the ones that
+// arrive after it left are dropped, and a form on screen takes them all, current or not.
+TEST(FormRules, InputQueuedForAFormThatLeftTheScreenIsDropped) {
+    struct Case {
+        const char* name;
+        bool handlerHides;
+        bool byEnter;
+        bool current;
+        int presses;
+        int handled;
+    };
+    const Case cases[] = {
+        {"clicks, the first hides the form", true, false, true, 3, 1},
+        {"Enter, the first hides the form", true, true, true, 3, 1},
+        {"a double click, the first hides the form", true, false, true, 2, 1},
+        {"clicks on a form that stays", false, false, true, 3, 3},
+        {"Enter on a form that stays", false, true, true, 3, 3},
+        {"clicks on a form on screen behind the current one", false, false, false, 3, 3},
+    };
+    auto* keeper = new Probe("Keeper");  // keeps the program from ending when a form leaves
+    keeper->Show();
+    for (const Case& c : cases) {
+        auto* form = new Probe(c.name);
+        auto* button = new BitBtn(form, "Button", {10, 10, 80, 25}, QStringLiteral("Next"), DefaultFont());
+        int handled = 0;
+        button->OnClick([&] { ++handled; if (c.handlerHides) form->Hide(); }, OnFailure::Report);
+        form->Show();
+        button->setFocus();
+        if (!c.current) keeper->Show();
+        ASSERT_EQ(App().CurrentForm() == form, c.current) << c.name;
+        for (int press = 0; press < c.presses; ++press) {
+            if (c.byEnter) {
+                testing_support::PostKey(button, Qt::Key_Return);
+            } else {
+                testing_support::PostClick(button);
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(handled, c.handled) << c.name;
+        EXPECT_EQ(form->isVisible(), !c.handlerHides) << c.name;
+        form->Hide();
+    }
+    EXPECT_FALSE(App().Terminating());
 }
 
 TEST(FormRules, MessageBoxNeverRunsActivation) {

@@ -1,6 +1,7 @@
 // The question windows as a user meets them: start-up, a whole run, the notice, the keyboard, the layout.
 #include "WindowsFixture.h"
 
+#include "QueuedInput.h"
 #include "QuizEngine.h"
 
 #include "Unit4.h"
@@ -86,6 +87,58 @@ TEST_F(WindowsTest, NextWithoutAChoiceShowsTheNoticeAndChangesNothing) {
     Click(Form1->BitBtn3);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     EXPECT_EQ(Form3->Label7->text(), Worded(1));
+}
+
+// Nexts queued before the loop gets to the first of them, as a bouncing button or a stalled machine
+// queues them: the first leaves the window, the rest belong to a window that has left and count nothing.
+TEST_F(WindowsTest, NextsQueuedTogetherScoreTheQuestionOnce) {
+    const std::vector<int> presses = {2, 5, 2, 3, 2, 2, 10, 2, 2, 4, 2, 2};
+    std::vector<testing_support::SeenBox> boxes(kQuestionOrder.size());  // a notice or an error box would be a fault
+    for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
+        TForm1* form = Question(kQuestionOrder[i]);
+        ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{form}) << "question " << i + 1;
+        EXPECT_EQ(form->Label7->text(), Worded(static_cast<int>(i))) << "question " << i + 1;
+        Click(Option(form, kAnswerKey[i]));
+        form->BitBtn3->setFocus();
+        for (int press = 0; press < presses[i]; ++press) {
+            if (i % 2 == 0) {
+                testing_support::PostClick(form->BitBtn3);
+            } else {
+                testing_support::PostKey(form->BitBtn3, Qt::Key_Return);
+            }
+        }
+        testing_support::AnswerNextModal(Qt::Key_Return, &boxes[i]);
+        QApplication::processEvents();
+        EXPECT_EQ(Score, static_cast<int>(i) + 1) << "question " << i + 1;
+        EXPECT_FALSE(boxes[i].seen) << "question " << i + 1 << ": " << boxes[i].caption.toStdString() << ": " << boxes[i].text.toStdString();
+    }
+    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form15});
+    EXPECT_EQ(Form15->Label4->text(), Worded(12));
+    EXPECT_TRUE(Form15->Image2->isVisibleTo(Form15));
+}
+
+// However it is reached, a window the run has left adds nothing: here its button is pressed directly.
+TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
+    Form1->BitBtn3->click();
+    Form1->BitBtn3->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Score, 1);
+    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form3);
+    // Nor does a window the run has not reached: its Next shows no notice and changes nothing.
+    testing_support::SeenBox notice;
+    testing_support::AnswerNextModal(Qt::Key_Return, &notice);
+    Question(WindowId::Form5)->BitBtn3->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
+    EXPECT_FALSE(notice.seen);
+    Click(Form3->RadioButton2);
+    Click(Form3->BitBtn3);
+    EXPECT_EQ(Score, 2);
+    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{FormOf(WindowId::Form4)});
 }
 
 TEST_F(WindowsTest, TheNoticeIsTheStandardInformationBox) {

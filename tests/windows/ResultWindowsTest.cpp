@@ -211,3 +211,36 @@ TEST_F(WindowsTest, AWindowShownAgainIsDrawnWholeEveryTime) {
         }
     }
 }
+
+// The About panel's two raised rings reach its very edge: light on the top and left, shadow on the last
+// row and column, and the panel's own colour only inside them.
+TEST_F(WindowsTest, AboutsPanelIsRaisedToItsLastPixel) {
+    AboutBox->Show();
+    QApplication::processEvents();
+    toolkit::Panel* panel = AboutBox->Panel1;
+    const QImage image = panel->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(345, 465));
+    const QPalette& pal = panel->palette();
+    const QColor inside(166, 202, 240);
+    const int w = image.width(), h = image.height();
+    struct Case {
+        const char* where;
+        QPoint at;
+        QColor colour;
+    };
+    const std::vector<Case> cases = {
+        {"left edge", {0, h / 2}, pal.color(QPalette::Light)},
+        {"left inner ring", {1, h / 2}, pal.color(QPalette::Midlight)},
+        {"top edge", {w / 2, 0}, pal.color(QPalette::Light)},
+        {"top inner ring", {w / 2, 1}, pal.color(QPalette::Midlight)},
+        {"right edge", {w - 1, h / 2}, pal.color(QPalette::Shadow)},
+        {"right inner ring", {w - 2, h / 2}, pal.color(QPalette::Dark)},
+        {"bottom edge", {w / 2, h - 1}, pal.color(QPalette::Shadow)},
+        {"bottom inner ring", {w / 2, h - 2}, pal.color(QPalette::Dark)},
+        {"bottom-right corner", {w - 1, h - 1}, pal.color(QPalette::Shadow)},
+        {"inside the right rings", {w - 3, h / 2}, inside},
+        {"inside the bottom rings", {w / 2, h - 3}, inside},
+        {"inside the left rings", {2, h / 2}, inside},
+    };
+    for (const Case& c : cases) EXPECT_EQ(image.pixelColor(c.at).rgb(), c.colour.rgb()) << c.where;
+}

@@ -1,0 +1,24 @@
+// Input as the window system queues it: events posted to a control, all handled only once the loop runs.
+#pragma once
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testing_support {
+
+// A press and a release of the left button at `at` in the control (its centre when not given).
+inline void PostClick(QWidget* control, QPoint at = {}) {
+    const QPointF point = at.isNull() ? QRectF(control->rect()).center() : QPointF(at);
+    const QPointF global = control->mapToGlobal(point);
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+inline void PostKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+}
+
+}  // namespace testing_support
