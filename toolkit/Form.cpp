@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Placement.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace toolkit {
 
@@ -88,20 +88,14 @@ QSize Form::DesignClientSize() const {
 QPoint Form::PlacementFor(const QMargins& frame) const {
     const QSize outer = DesignClientSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     QScreen* primary = QGuiApplication::primaryScreen();
-    QRect area;
-    QPoint origin;
     if (def_.placement == Placement::DesktopCenter) {
-        area = primary->virtualGeometry();
-        origin = primary->geometry().topLeft();
-    } else {
-        Form* active = Application::Instance().CurrentForm();
-        QScreen* screen = active != nullptr ? active->screen() : primary;
-        area = screen->geometry();
-        origin = area.topLeft();
+        QList<QRect> screens{primary->geometry()};
+        for (QScreen* screen : primary->virtualSiblings())
+            if (screen != primary) screens.append(screen->geometry());
+        return CentreOnDesktop(screens, outer);
     }
-    const int x = std::max(0, (area.width() - outer.width()) / 2);
-    const int y = std::max(0, (area.height() - outer.height()) / 2);
-    return origin + QPoint(x, y);
+    Form* active = Application::Instance().CurrentForm();
+    return CentreOnScreen((active != nullptr ? active->screen() : primary)->geometry(), outer);
 }
 
 void Form::Place() {
