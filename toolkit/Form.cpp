@@ -40,6 +40,15 @@ QWidget* NextInCycle(const QList<QWidget*>& controls, qsizetype at, bool forward
     return nullptr;
 }
 
+// The primary screen first, then the others of the desktop.
+QList<QRect> ScreenRects() {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QList<QRect> screens{primary->geometry()};
+    for (QScreen* screen : primary->virtualSiblings())
+        if (screen != primary) screens.append(screen->geometry());
+    return screens;
+}
+
 }  // namespace
 
 Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
@@ -87,15 +96,12 @@ QSize Form::DesignClientSize() const {
 
 QPoint Form::PlacementFor(const QMargins& frame) const {
     const QSize outer = DesignClientSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (def_.placement == Placement::DesktopCenter) {
-        QList<QRect> screens{primary->geometry()};
-        for (QScreen* screen : primary->virtualSiblings())
-            if (screen != primary) screens.append(screen->geometry());
-        return CentreOnDesktop(screens, outer);
-    }
-    Form* active = Application::Instance().CurrentForm();
-    return CentreOnScreen((active != nullptr ? active->screen() : primary)->geometry(), outer);
+    const QList<QRect> screens = ScreenRects();
+    if (def_.placement == Placement::DesktopCenter) return CentreOnDesktop(screens, outer);
+    // The screen that holds most of the active window; Qt's own notion follows only its centre point.
+    const Form* active = Application::Instance().CurrentForm();
+    const qsizetype at = active != nullptr ? ScreenHoldingMost(screens, active->frameGeometry()) : 0;
+    return CentreOnScreen(screens[at], outer);
 }
 
 void Form::Place() {

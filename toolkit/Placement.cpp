@@ -24,6 +24,19 @@ int Clamp(int start, int length, int low, int room) {
 
 }  // namespace
 
+qsizetype ScreenHoldingMost(const QList<QRect>& screens, const QRect& window) {
+    qsizetype best = 0;
+    qint64 bestArea = 0;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const qint64 area = Area(window & screens[i]);
+        if (area > bestArea) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 QPoint CentreOnScreen(const QRect& screen, const QSize& outer) {
     return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
                                      std::max(0, (screen.height() - outer.height()) / 2));
@@ -43,17 +56,9 @@ QPoint CentreOnDesktop(const QList<QRect>& screens, const QSize& outer) {
     const QRegion inside = QRegion(window & desktop);
     if (AreaOf(inside - covered) == 0) return centre;
 
-    const QRect* best = &screens.front();
-    qint64 bestArea = -1;
-    for (const QRect& s : screens) {
-        const qint64 area = Area(window & s);
-        if (area > bestArea) {
-            best = &s;
-            bestArea = area;
-        }
-    }
-    return {Clamp(window.left(), window.width(), best->left(), best->width()),
-            Clamp(window.top(), window.height(), best->top(), best->height())};
+    const QRect& best = screens[ScreenHoldingMost(screens, window)];
+    return {Clamp(window.left(), window.width(), best.left(), best.width()),
+            Clamp(window.top(), window.height(), best.top(), best.height())};
 }
 
 }  // namespace toolkit

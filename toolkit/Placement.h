@@ -12,6 +12,9 @@ namespace toolkit {
 // coordinate goes above or left of the screen, so a window larger than it keeps its title bar on it.
 QPoint CentreOnScreen(const QRect& screen, const QSize& outer);
 
+// The index of the screen that holds the most of `window` (on a tie, the earlier one; 0 when none does).
+qsizetype ScreenHoldingMost(const QList<QRect>& screens, const QRect& window);
+
 // The same over the whole desktop, the bounding box of `screens` (the primary first). Where the
 // centre would leave part of the window inside the desktop but on no screen (between monitors of
 // different sizes), the window moves the least distance that puts it wholly on the screen that holds

@@ -88,3 +88,19 @@ TEST(Placement, CentreOfOneScreenNeverAboveOrLeftOfIt) {
     };
     for (const auto& c : cases) EXPECT_EQ(CentreOnScreen(c.screen, c.outer), c.expected) << c.screen.x() << ',' << c.screen.y();
 }
+
+TEST(Placement, TheScreenThatHoldsMostOfAWindow) {
+    const QList<QRect> sideBySide{{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};  // the primary right
+    const struct {
+        QRect window;
+        qsizetype expected;
+    } cases[] = {
+        {{100, 100, 652, 521}, 1},    // wholly on the left one
+        {{1600, 100, 652, 521}, 0},   // 320 px left of the seam, 332 right of it
+        {{1594, 279, 652, 521}, 0},   // 326 px each side: a tie goes to the earlier, the primary
+        {{1595, 279, 652, 521}, 0},
+        {{1593, 279, 652, 521}, 1},
+        {{5000, 5000, 100, 100}, 0},  // on no screen at all
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenHoldingMost(sideBySide, c.window), c.expected) << c.window.x();
+}
