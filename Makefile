@@ -6,6 +6,7 @@ RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
                  fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 TEST_PACKAGES := libgtest-dev \
                  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
+                 xserver-xorg-core xserver-xorg-video-dummy \
                  weston qt6-wayland libweston-10-dev \
                  desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
                  librsvg2-bin icoutils hyperfine time binutils \

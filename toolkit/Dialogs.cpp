@@ -3,45 +3,86 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Placement.h"
+#include "TitleBar.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QIcon>
 #include <QScreen>
-#include <QEvent>
 
 namespace toolkit {
 namespace {
 
-// The box settles its size only as it is shown; then the whole of it, frame included, goes to the middle
-// of the primary screen.
-class CentreOnPrimaryScreen : public QObject {
+// The box as the platform shows it: wide enough for the window manager to show its caption whole, its
+// frame centred on the primary screen (placed with the frame learnt from the program's windows, and once
+// more with its own frame when that is known), and a button without Qt's icon.
+class NoticeBox : public QMessageBox {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* box = static_cast<QWidget*>(watched);
-            const QMargins frame = Application::Instance().FrameMargins();
-            const QSize outer = box->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-            const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            box->move(screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
-        }
-        return false;
+    NoticeBox(const QString& text, QWidget* owner)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner) {
+        button(QMessageBox::Ok)->setIcon(QIcon());
     }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box sizes itself to its contents as it is shown; its buttons' row is made as wide as the caption needs.
+        const QMargins frame = Application::Instance().FrameMargins();
+        const int bar = frame.top() > 0 ? frame.top() : fontMetrics().height() + 8;
+        const int width = ClientWidthForCaption(CurrentTitleBarLook(), windowTitle(), bar);
+        if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr && layout() != nullptr) {
+            const QMargins margins = layout()->contentsMargins();
+            buttons->setMinimumWidth(width - margins.left() - margins.right());
+        }
+        QMessageBox::showEvent(event);
+        MoveFrameTo(this, Centred(frame), frame);
+        checkFrame_ = true;
+    }
+
+    void moveEvent(QMoveEvent* event) override {
+        QMessageBox::moveEvent(event);
+        Settle();
+    }
+
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::WindowActivate) Settle();
+        return handled;
+    }
+
+private:
+    QPoint Centred(const QMargins& frame) const {
+        const QSize outer = size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        return CentreOnScreen(QGuiApplication::primaryScreen()->geometry(), outer);
+    }
+
+    // Once on screen with its real frame: centre it again if it is not where that frame puts it.
+    void Settle() {
+        if (!checkFrame_) return;
+        const QMargins frame = FrameAround(this);
+        if (frame.isNull()) return;
+        checkFrame_ = false;
+        const QPoint wanted = Centred(frame);
+        if (geometry().topLeft() != wanted + QPoint(frame.left(), frame.top())) MoveFrameTo(this, wanted, frame);
+    }
+
+    bool checkFrame_ = false;
 };
 
 }  // namespace
 
 void ShowInformation(const QString& text) {
     QPointer<Form> owner = Application::Instance().CurrentForm();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
+    NoticeBox box(text, owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // not Qt's translation of it
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    CentreOnPrimaryScreen centre;
-    box.installEventFilter(&centre);
     box.exec();
     // Some platforms do not give the activation back; the form was current all along, so no handler runs.
     if (owner && owner->isVisible()) owner->activateWindow();

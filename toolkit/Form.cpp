@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace toolkit {
 
@@ -50,6 +51,20 @@ QList<QRect> ScreenRects() {
 }
 
 }  // namespace
+
+QMargins FrameAround(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr || !window->isVisible()) return {};
+    // Qt's own frame geometry of a window can lag behind its client's; the margins come from the manager.
+    const QMargins frame = handle->frameMargins();
+    const bool known = frame.top() > 0 && frame.left() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return known ? frame : QMargins();
+}
+
+void MoveFrameTo(QWidget* window, const QPoint& at, const QMargins& frame) {
+    // Placed by its client area, which does not depend on what Qt knows of the frame yet.
+    window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
+}
 
 Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
     setObjectName(def.name);
@@ -221,19 +236,20 @@ void Form::ReleaseHiddenFrame() {
 
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    SettleFrame();
+}
+
+void Form::SettleFrame() {
     // The window manager's frame is known only once the window is on screen: centre again once with it.
-    if (!checkFrame_ || !isVisible()) return;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    if (!checkFrame_) return;
+    const QMargins frame = FrameAround(this);
     if (frame.isNull()) return;
     checkFrame_ = false;
     Application& app = Application::Instance();
     if (frame != app.FrameMargins()) {
         app.LearnFrameMargins(frame);
         FitOuterSize();
-        move(PlacementFor(frame));
+        MoveFrameTo(this, PlacementFor(frame), frame);
     }
 }
 
@@ -244,7 +260,10 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Application::Instance().MakeCurrent(this);  // a repeat changes nothing
+    if (event->type() == QEvent::WindowActivate) {
+        SettleFrame();
+        Application::Instance().MakeCurrent(this);  // a repeat changes nothing
+    }
     return QWidget::event(event);
 }
 

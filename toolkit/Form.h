@@ -4,6 +4,7 @@
 #include "Style.h"
 #include "TabOrder.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,11 @@ struct FormDef {
     Font font = DefaultFont();
     QSize scrollExtent;          // set: the client scrolls over contents of this size
 };
+
+// The frame the window manager has put round a top-level window on screen; null while it is not known.
+QMargins FrameAround(const QWidget* window);
+// Puts the top-left of a window's frame at `at`, the frame being `frame`.
+void MoveFrameTo(QWidget* window, const QPoint& at, const QMargins& frame);
 
 class Form : public QWidget {
     Q_OBJECT
@@ -82,6 +88,8 @@ private:
     void ChooseColours();
     // A window given by its outer size gets the client area that leaves room for the frame.
     void FitOuterSize();
+    // Once the real frame is known: placed again with it, if it is not the frame the form was placed with.
+    void SettleFrame();
     QPoint PlacementFor(const QMargins& frame) const;
 
     FormDef def_;
