@@ -32,8 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         // The box sizes itself to its contents as it is shown; its buttons' row is made as wide as the caption needs.
         const QMargins frame = Application::Instance().FrameMargins();
-        const int bar = frame.top() > 0 ? frame.top() : fontMetrics().height() + 8;
-        const int width = ClientWidthForCaption(CurrentTitleBarLook(), windowTitle(), bar);
+        const int width = ClientWidthForCaption(CurrentTitleBarLook(), windowTitle(), frame.top());
         if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr && layout() != nullptr) {
             const QMargins margins = layout()->contentsMargins();
             buttons->setMinimumWidth(width - margins.left() - margins.right());

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QXmlStreamReader>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -76,9 +77,12 @@ TitleBarLook CurrentTitleBarLook() {
     return TitleBarLookIn(dirs);
 }
 
-int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int barHeight) {
-    // Each button takes about a square of the bar's height; the caption's own margins about two more.
-    return QFontMetrics(look.font).horizontalAdvance(caption) + (look.buttons + 2) * barHeight;
+int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int frameTop) {
+    const QFontMetrics metrics(look.font);
+    // The bar is at least as high as its text; each button takes about a square of it, the caption's own
+    // margins about two more.
+    const int bar = std::max(frameTop, metrics.height() + 4);
+    return metrics.horizontalAdvance(caption) + (look.buttons + 2) * bar;
 }
 
 }  // namespace toolkit

@@ -17,7 +17,8 @@ TitleBarLook TitleBarLookIn(const QStringList& configDirs);
 // The same in the user's and the system's configuration folders (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
 TitleBarLook CurrentTitleBarLook();
 
-// The client width a window needs for the title bar to show `caption` whole, given the bar's height.
-int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int barHeight);
+// The client width a window needs for the title bar to show `caption` whole; `frameTop` is the top of the
+// frame as learnt (the bar and the border above it), 0 when none is known.
+int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int frameTop);
 
 }  // namespace toolkit
