@@ -260,10 +260,7 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        SettleFrame();
-        Application::Instance().MakeCurrent(this);  // a repeat changes nothing
-    }
+    if (event->type() == QEvent::WindowActivate) Application::Instance().MakeCurrent(this);  // a repeat changes nothing
     return QWidget::event(event);
 }
 

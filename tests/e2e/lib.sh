@@ -112,6 +112,27 @@ expect_exit_0() {
     [ "$rc" -eq 0 ] || { cat "$WORK/program.log"; fail "exit code $rc"; }
 }
 
+# The frame of window $1 on the root, from its client and the frame extents openbox gives it: x y width height.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF}/Height:/{h=$NF}END{print x, y, w, h}')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# The same once it has stopped moving (the program places a window again once its frame is known).
+settled_frame_of() {
+    local last= now
+    for _ in $(seq 40); do
+        now=$(frame_of "$1")
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.1
+    done
+    fail "window $1 keeps moving: $now"
+}
+
 FORM_TITLES=(
     "$(title_line 4 3 3)"   # Form1
     "$(title_line 4 3 0)"   # Form3

@@ -81,27 +81,6 @@ set_layout() {
     [ "$(xrandr --listmonitors | head -1)" = "Monitors: $count" ] || fail "xrandr: $(xrandr --listmonitors)"
 }
 
-# The frame of window $1 on the root: x y width height.
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}
-        /Width:/{w=$NF}/Height:/{h=$NF}END{print x, y, w, h}')
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
-# Waits until window $1's frame has stopped moving (the program re-places it once the frame is known).
-settled_frame_of() {
-    local last= now
-    for _ in $(seq 40); do
-        now=$(frame_of "$1")
-        [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.1
-    done
-    fail "window $1 keeps moving: $now"
-}
-
 # The rectangle (x y w h) of a monitor given as "name WxH+X+Y output".
 monitor_rect() {
     set -- $1

@@ -12,24 +12,8 @@ caption_extent() {
         -fill black +opaque '#ffffff' -trim -format '%w' info: 2>/dev/null
 }
 
-frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}
-        /Width:/{w=$NF}/Height:/{h=$NF}END{print x, y, w, h}')
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $t"
-}
-
-settled_frame_of() {
-    local last= now
-    for _ in $(seq 40); do
-        now=$(frame_of "$1")
-        [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.1
-    done
-    fail "window $1 keeps moving: $now"
-}
+# The height of the frame above the client of window $1 (border and title bar).
+frame_top_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | awk '{print $3}'; }
 
 # The caption as openbox writes it on a window wide enough for it.
 STEP="reference caption"
@@ -37,7 +21,8 @@ xmessage -title Information -geometry 400x60+100+100 reference >/dev/null 2>&1 &
 REF_PID=$!
 ref=$(window_titled "Information")
 for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$ref" ] && break; sleep 0.05; done
-read -r rx ry rw rh rtop < <(settled_frame_of "$ref")
+read -r rx ry rw rh < <(settled_frame_of "$ref")
+rtop=$(frame_top_of "$ref")
 import -window root "$WORK/reference.png"
 want=$(caption_extent "$WORK/reference.png" "$rx" "$ry" "$rw" "$rtop")
 kill "$REF_PID"; wait "$REF_PID" 2>/dev/null || true
@@ -50,7 +35,8 @@ w=$(window_titled "${FORM_TITLES[0]}")
 click_at "$w" 580 468                          # "Дальше" with nothing picked
 box=$(window_titled "Information")
 for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && break; sleep 0.05; done
-read -r bx by bw bh btop < <(settled_frame_of "$box")
+read -r bx by bw bh < <(settled_frame_of "$box")
+btop=$(frame_top_of "$box")
 echo "notice box frame: $bx $by ${bw}x$bh"
 dx=$((bx - (1024 - bw) / 2)); dy=$((by - (768 - bh) / 2))
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the box's frame is off the centre by $dx,$dy"
