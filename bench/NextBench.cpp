@@ -42,7 +42,16 @@ private:
 };
 
 double WaitForPaint(const PaintWatch& watch) {
-    while (!watch.done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.done) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // A press that shows nothing is a broken benchmark, not a slow one: say so rather than hang.
+        if (waited.elapsed() > 10000) {
+            std::fputs("next: no frame came within 10 s of a press\n", stderr);
+            std::exit(1);
+        }
+    }
     return watch.ms;
 }
 
@@ -91,6 +100,7 @@ int main(int argc, char** argv) {
             Form1->Show();
             FormOf(quiz::WindowId::Form15)->Hide();
             Score = 0;
+            Progress = quiz::RunState();
             QCoreApplication::processEvents();
             at = 0;
         }
