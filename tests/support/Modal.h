@@ -18,7 +18,7 @@ struct SeenBox {
 
 // Presses `key` on the next modal window once it is up; records what it showed.
 inline void AnswerNextModal(Qt::Key key, SeenBox* seen = nullptr) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());  // goes with the application if no box ever comes
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, key, seen] {
         QWidget* modal = QApplication::activeModalWidget();
