@@ -125,3 +125,13 @@ sheet_window() {
     done
     fail "the sheet did not open"
 }
+
+# Under the sanitizers: Qt's AT-SPI bridge copies each key event it hands to a screen reader and keeps the
+# copy when the reader's answer never comes ("keyEventError NoReply"), an allocation inside QtGui. The
+# screen-reader cases allow that one library on top of the usual list.
+if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
+    supp=${LSAN_OPTIONS#*suppressions=}
+    supp=${supp%%:*}
+    { cat "$supp"; echo "leak:libQt6Gui.so.6"; } >"$WORK/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$supp/suppressions=$WORK/lsan.supp}
+fi

@@ -9,14 +9,6 @@ start_desktop
 start_accessibility_session
 status=$(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.freedesktop.DBus.Properties.GetAll org.a11y.Status)
 [[ "$status" == *"'ScreenReaderEnabled': <false>"* && "$status" == *"'IsEnabled': <false>"* ]] || fail "accessibility is on already: $status"
-# Under the sanitizers: Qt's accessibility bridge keeps an object of its own (allocated inside QtGui) once a
-# screen reader registers after start-up; this case alone allows that, every other keeps the usual list.
-if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
-    supp=${LSAN_OPTIONS#*suppressions=}
-    supp=${supp%%:*}
-    { cat "$supp"; echo "leak:libQt6Gui.so.6"; } >"$WORK/lsan.supp"
-    export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$supp/suppressions=$WORK/lsan.supp}
-fi
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 xdotool windowactivate --sync "$w"
