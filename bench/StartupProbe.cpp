@@ -1,5 +1,6 @@
 // The program's own start-up (as in Project1) that quits on the first painted frame of Form1.
 #include "Application.h"
+#include "ProgramStart.h"
 #include "Controls.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
@@ -23,9 +24,7 @@ public:
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("taviron"));
     toolkit::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
-    application.SetTitle(toolkit::Text(shell::ApplicationTitle));
-    windows::CreateWindowSet();
+    bench::StartLikeTheProgram(application);
     QuitOnFirstPaint probe;
     Form1->installEventFilter(&probe);
     return application.Run();

@@ -1,6 +1,7 @@
 // A whole run as in Project1, from the loop: every question answered, the result window, then the answers
 // sheet; ends on the sheet's first painted frame, so that its peak memory can be read from outside.
 #include "Application.h"
+#include "ProgramStart.h"
 #include "Controls.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
@@ -73,9 +74,7 @@ private:
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("taviron"));
     toolkit::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
-    application.SetTitle(toolkit::Text(shell::ApplicationTitle));
-    windows::CreateWindowSet();
+    bench::StartLikeTheProgram(application);
     Driver driver;
     driver.Watch(Form1);
     return application.Run();
