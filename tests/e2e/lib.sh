@@ -2,7 +2,7 @@
 # Sourced by the test scripts; expects TAVIRON (the program) in the environment or as $1.
 
 set -Eeuo pipefail
-trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"; report' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
 [ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
@@ -19,26 +19,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# What the program and the window manager said, and what is on screen: for a failing step.
+report() {
+    if [ -s "$WORK/program.log" ]; then sed "s/^/program: /" "$WORK/program.log" >&2; fi
+    if [ -s "$WORK/openbox.log" ]; then sed "s/^/openbox: /" "$WORK/openbox.log" >&2; fi
+    if [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null; then echo "openbox is gone" >&2; fi
+    if [ -n "${DISPLAY:-}" ]; then
+        { xwininfo -root -tree 2>/dev/null | grep -E 'Тавирон|О программе|Information' | sed "s/^/window: /" >&2; } || true
+    fi
+}
+
 fail() {
     echo "FAIL${STEP:+ at $STEP}: $*" >&2
-    [ -s "$WORK/program.log" ] && sed "s/^/program: /" "$WORK/program.log" >&2
-    [ -s "$WORK/openbox.log" ] && sed "s/^/openbox: /" "$WORK/openbox.log" >&2
-    [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null && echo "openbox is gone" >&2
-    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep -E 'Тавирон|О программе|Information' | sed "s/^/window: /" >&2
+    report
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it.
+# Starts Xvfb on a free display number and openbox on it, and waits until openbox manages the screen.
+# -noreset: by default the server resets when its last client leaves, which can happen between two
+# start-up steps here and drops the window manager's connection and root properties along with it.
 start_desktop() {
     local size=${1:-1024x768}
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$WORK/display")"
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    # Openbox announces itself before it has finished starting; _NET_ACTIVE_WINDOW comes last.
-    for _ in $(seq 100); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep "window id" >/dev/null && break; sleep 0.05; done
+    # Openbox announces itself before it has finished starting: its list of managed windows comes last.
+    # (xdotool activates windows only where the window manager lists _NET_ACTIVE_WINDOW as supported.)
+    for _ in $(seq 400); do
+        kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start"
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep "window id" >/dev/null &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep "_NET_ACTIVE_WINDOW" >/dev/null && return 0
+        sleep 0.05
+    done
+    fail "openbox did not take the screen within 20 s"
 }
 
 start_program() {
