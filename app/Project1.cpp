@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorian.taviron"));
     toolkit::Application Application(argc, argv);
     shell::DisplayReached();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
+    QApplication::setWindowIcon(QIcon(toolkit::DecodePicture(QStringLiteral(":/pictures/taviron.png"))));
     Application.SetTitle(toolkit::Text(shell::ApplicationTitle));
     windows::CreateWindowSet();
     return Application.Run();

@@ -11,7 +11,7 @@
 namespace bench {
 
 inline void StartLikeTheProgram(toolkit::Application& application) {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
+    QApplication::setWindowIcon(QIcon(toolkit::DecodePicture(QStringLiteral(":/pictures/taviron.png"))));
     application.SetTitle(toolkit::Text(shell::ApplicationTitle));
     windows::CreateWindowSet();
 }

@@ -4,7 +4,9 @@
 #include "Application.h"
 #include "Form.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
@@ -62,6 +64,14 @@ QStringList WrapText(const QString& text, const QFont& font, int width) {
     if (!line.isEmpty() || lines.isEmpty()) lines.append(line);
     laidOut.insert(key, lines);
     return lines;
+}
+
+QPixmap DecodePicture(const QString& resource) {
+    // Told the format, Qt opens the one decoder it needs (PNG is built in); left to guess, it would load
+    // every image plugin installed and ask each about the file first.
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 Panel::Panel(QWidget* parent, const char* name, QRect rect, Colour colour, Bevel bevel)
@@ -218,7 +228,7 @@ QPixmap Image::Picture() const {
     // Thirteen windows show the same photograph: decode it once, and none before it is needed.
     static QHash<QString, QPixmap> decoded;
     auto it = decoded.find(resource_);
-    if (it == decoded.end()) it = decoded.insert(resource_, QPixmap(resource_));
+    if (it == decoded.end()) it = decoded.insert(resource_, DecodePicture(resource_));
     return *it;
 }
 

@@ -25,6 +25,9 @@ QString Text(std::string_view utf8);
 // the width stands alone on its line. Every blank of the text is kept in some line.
 QStringList WrapText(const QString& text, const QFont& font, int width);
 
+// A picture built into the program, decoded in the format its name gives (a null pixmap if it cannot be).
+QPixmap DecodePicture(const QString& resource);
+
 enum TextOption {
     Fixed = 1,     // keeps its box instead of sizing itself to its text
     WordWrap = 2,  // breaks at word boundaries within its width

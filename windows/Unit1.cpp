@@ -40,7 +40,7 @@ TForm1::TForm1(const windows::QuestionWindow& row)
       row_(row) {
     const TextOptions questionBox = row.box.isEmpty() ? StaticText::SizedToText : StaticText::Box;
     Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
-    Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.jpg", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
+    Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.ppm", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
     Label1       = new Label(Panel1, "Label1", {16, 184, 190, 42}, Text("Тавирон.    Выпуск 3.     "), TimesNewRoman(19, clWhite), Centred | WordWrap);
     Label3       = new Label(Panel1, "Label3", {48, 248, 92, 16}, Text("12 вопросов"), MSSansSerifBold(13, clWhite));
     Label2       = new Label(Panel1, "Label2", {16, 280, 175, 156}, Text(kAboutTheQuestions), MSSansSerif(11, clNavy), WordWrap);

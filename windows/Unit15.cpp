@@ -22,9 +22,9 @@ TForm15::TForm15() : TForm1(windows::RowOf(quiz::WindowId::Form15)) {
     StaticText2 = new StaticText(this, "StaticText2", {288, 144, 321, 65}, Text("Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете Библию!"), TimesNewRomanBold(16, clNavy), StaticText::Box | Centred);
     StaticText3 = new StaticText(this, "StaticText3", {296, 144, 321, 49}, Text("Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."), TimesNewRomanBold(16, clNavy), StaticText::Box);
     StaticText4 = new StaticText(this, "StaticText4", {296, 144, 321, 81}, Text("К сожалению, Вы набрали очень мало баллов. Но не огорчайтесь, читайте Писание, и ваши познания будут расти."), TimesNewRomanBold(16, clNavy), StaticText::Box | Centred);
-    Image2      = new Image(this, "Image2", {352, 232, 201, 217}, ":/pictures/clergyman.jpg", Text(spoken::CartoonName), Text("Священник в чёрной рясе читает красную книгу"));
-    Image3      = new Image(this, "Image3", {352, 248, 209, 201}, ":/pictures/graduate.jpg", Text(spoken::CartoonName), Text("Выпускник радостно подбрасывает шапочку"));
-    Image4      = new Image(this, "Image4", {352, 248, 209, 201}, ":/pictures/schoolgirl.jpg", Text(spoken::CartoonName), Text("Школьница пишет букву А на доске"));
+    Image2      = new Image(this, "Image2", {352, 232, 201, 217}, ":/pictures/clergyman.ppm", Text(spoken::CartoonName), Text("Священник в чёрной рясе читает красную книгу"));
+    Image3      = new Image(this, "Image3", {352, 248, 209, 201}, ":/pictures/graduate.ppm", Text(spoken::CartoonName), Text("Выпускник радостно подбрасывает шапочку"));
+    Image4      = new Image(this, "Image4", {352, 248, 209, 201}, ":/pictures/schoolgirl.ppm", Text(spoken::CartoonName), Text("Школьница пишет букву А на доске"));
     for (QWidget* tier : std::initializer_list<QWidget*>{StaticText2, StaticText3, StaticText4, Image2, Image3, Image4})
         tier->hide();
 

@@ -15,7 +15,7 @@ TAboutBox::TAboutBox()
     : Form({.name = "AboutBox", .caption = Text(shell::AboutCaption), .size = {363, 519}, .border = BorderStyle::Dialog,
             .placement = Placement::ScreenCenter, .colour = clGradientActiveCaption}) {
     Panel1      = new Panel(this, "Panel1", {8, 8, 345, 465}, clSkyBlue, Panel::Bevel::Raised);
-    Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.jpg", Text(spoken::BannerName), Text("Тёмная полоса с крестом и названием сайта VELORIAN"));
+    Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.ppm", Text(spoken::BannerName), Text("Тёмная полоса с крестом и названием сайта VELORIAN"));
     ProductName = new Label(Panel1, "ProductName", {51, 75, 243, 21}, Text("Тавирон. Мирелан. "), TimesNewRoman(19, clNavy), Centred | WordWrap);
     Label1      = new Label(Panel1, "Label1", {64, 114, 216, 39}, Text("Программу сделал автор сайта VELORIAN для всех его посетителей"), MSSansSerif(11, clBlue), Fixed | Centred | WordWrap);
     Image2      = new Image(Panel1, "Image2", {164, 168, 16, 16}, ":/pictures/about-icon.png", Text(spoken::IconName), Text("Красный крест над синей надписью на белом поле"), Image::Fit::ShrinkToFit);

@@ -46,7 +46,7 @@ TEST(HiDpi, ControlsKeepTheirDesignPlacesAndPicturesDoubleInSize) {
     ASSERT_EQ(shot.size(), QSize(1300, 1000));
     // The photograph's visible part, 177 by 150 at the design scale, covers 354 by 300 device pixels.
     const QImage shown = shot.copy(QRect(QPoint(24 + 16, 8) * 2, QSize(177, 150) * 2));
-    const QImage source(QStringLiteral(":/pictures/hands.jpg"));
+    const QImage source(QStringLiteral(":/pictures/hands.ppm"));
     ASSERT_EQ(source.size(), QSize(200, 150));
     const QImage twice = source.copy(0, 0, 177, 150).scaled(354, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage blocky = source.copy(0, 0, 177, 150).scaled(354, 300, Qt::IgnoreAspectRatio, Qt::FastTransformation);

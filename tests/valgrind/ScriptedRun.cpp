@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("taviron"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorian.taviron"));
     toolkit::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/taviron.png")));
+    QApplication::setWindowIcon(QIcon(toolkit::DecodePicture(QStringLiteral(":/pictures/taviron.png"))));
     application.SetTitle(toolkit::Text(shell::ApplicationTitle));
     windows::CreateWindowSet();
 
