@@ -122,7 +122,13 @@ close_from_frame() { wmctrl -i -c "$1"; }
 expect_exit_0() {
     local rc
     for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        # Where it hangs, for the report: every thread's stack.
+        if command -v gdb >/dev/null; then
+            gdb -p "$APP_PID" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' | sed "s/^/stack: /" >&2 || true
+        fi
+        fail "the program is still running"
+    fi
     set +e; wait "$APP_PID"; rc=$?; set -e
     APP_PID=
     [ "$rc" -eq 0 ] || { cat "$WORK/program.log"; fail "exit code $rc"; }
