@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Start-up, peak memory and Next of the program against the bare window and the one-label window (the floor
 # for any program that shows text), offscreen and under Xvfb, all in one run; prints the goals side by side.
+# A third window, one label in each of the four faces the windows use, shows what the design's text alone
+# costs; with a second window of the answers sheet's size it is the floor of the run's end in memory.
 # Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses)
 set -euo pipefail
 BUILD=${1:-build}
 BARE=$BUILD/bench/bench_bare_window
 LABEL=$BUILD/bench/bench_bare_label
+FACES=$BUILD/bench/bench_four_faces
 PROGRAM=$BUILD/bench/bench_startup
 WHOLE=$BUILD/bench/bench_whole_run
 NEXT=$BUILD/bench/bench_next
@@ -16,13 +19,14 @@ xvfb= dbus= atspi=
 trap 'kill $xvfb $dbus $atspi 2>/dev/null; rm -rf "$OUT"' EXIT
 
 peak_kib() {  # median peak RSS (VmHWM) of five runs
-    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
+    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
 }
 
 measure() {  # platform: start-up medians, peak memory, Next
     local platform=$1
-    hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$OUT/$platform.json" "$BARE" "$LABEL" "$PROGRAM" >/dev/null 2>&1
-    echo "$(peak_kib "$BARE") $(peak_kib "$LABEL") $(peak_kib "$PROGRAM") $(peak_kib "$WHOLE")" >"$OUT/$platform.peak"
+    hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$OUT/$platform.json" "$BARE" "$LABEL" "$PROGRAM" "$FACES" >/dev/null 2>&1
+    echo "$(peak_kib "$BARE") $(peak_kib "$LABEL") $(peak_kib "$PROGRAM") $(peak_kib "$WHOLE")" \
+         "$(peak_kib "$FACES") $(peak_kib "$FACES" sheet)" >"$OUT/$platform.peak"
     "$NEXT" "$PRESSES" 2>/dev/null | tail -n1 >"$OUT/$platform.next"
 }
 
@@ -40,8 +44,8 @@ import json, re, sys
 out = sys.argv[1]
 rows, goals = {}, []
 for platform in ("offscreen", "xvfb"):
-    bare, label, program = (r["median"] * 1000 for r in json.load(open(f"{out}/{platform}.json"))["results"])
-    bare_kib, label_kib, program_kib, whole_kib = (int(x) for x in open(f"{out}/{platform}.peak").read().split())
+    bare, label, program, faces = (r["median"] * 1000 for r in json.load(open(f"{out}/{platform}.json"))["results"])
+    bare_kib, label_kib, program_kib, whole_kib, faces_kib, two_kib = (int(x) for x in open(f"{out}/{platform}.peak").read().split())
     next_line = open(f"{out}/{platform}.next").read()
     median, p99 = (float(x) for x in re.search(r"median ([\d.]+) ms, p99 ([\d.]+) ms", next_line).groups())
     mib = lambda kib: kib / 1024
@@ -50,6 +54,10 @@ for platform in ("offscreen", "xvfb"):
         "one label (the floor)": f"{label:.1f} ms (1.00), {mib(label_kib):.1f} MiB",
         "program, start-up to Form1's first frame": f"{program:.1f} ms (**{program / label:.2f}**), {mib(program_kib):.1f} MiB",
         "program, whole run to the answers sheet": f"peak {mib(whole_kib):.1f} MiB (**+{mib(whole_kib - label_kib):.1f} MiB**)",
+        "one label in each of the windows' four faces": f"{faces:.1f} ms ({faces / label:.2f}), {mib(faces_kib):.1f} MiB; "
+                                                        f"program {program / faces:.2f}x this",
+        "the same and a window of the sheet's size": f"peak {mib(two_kib):.1f} MiB (+{mib(two_kib - label_kib):.1f} MiB); "
+                                                     f"whole run +{mib(whole_kib - two_kib):.1f} MiB over this",
         "Next, press to the successor's frame": f"median {median:.2f} ms, p99 **{p99:.2f} ms**",
     }
     goals += [
@@ -90,3 +98,18 @@ for name, title in (("no-a11y-bus", "without the accessibility bus"), ("a11y-bus
     label_kib, program_kib = (int(x) for x in open(f"{out}/{name}.peak").read().split())
     print(f"| {title} | {label:.1f} ms | {program:.1f} ms | {program / label:.2f} | +{(program_kib - label_kib) / 1024:.1f} MiB |")
 PY
+
+# Start-up by instructions (callgrind, offscreen, the whole process): the figure that load does not swing.
+if command -v valgrind >/dev/null; then
+    instructions() { QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 |
+                     sed -n 's/.*refs: *//p' | tr -d ,; }
+    label_ir=$(instructions "$LABEL") faces_ir=$(instructions "$FACES") program_ir=$(instructions "$PROGRAM")
+    python3 - "$label_ir" "$faces_ir" "$program_ir" <<'PY'
+import sys
+label, faces, program = (int(x) for x in sys.argv[1:])
+print("\n| start-up instructions, offscreen | count | ratio to the one label |\n|---|---|---|")
+for name, count in (("one label", label), ("one label in each of the four faces", faces), ("program", program)):
+    print(f"| {name} | {count / 1e6:.1f} M | {count / label:.2f} |")
+print(f"\nthe program takes {program / faces:.2f}x the instructions of the four-face window")
+PY
+fi
