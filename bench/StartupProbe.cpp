@@ -1,12 +1,8 @@
 // The program's own start-up (as in Project1) that quits on the first painted frame of Form1.
 #include "Application.h"
 #include "ProgramStart.h"
-#include "Controls.h"
-#include "SharedTexts.h"
 #include "Unit1.h"
-#include "WindowSet.h"
 
-#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -22,9 +18,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(QStringLiteral("taviron"));
+    windows::NameTheProgram();
     toolkit::Application application(argc, argv);
-    bench::StartLikeTheProgram(application);
+    windows::StartTheProgram(application);
     QuitOnFirstPaint probe;
     Form1->installEventFilter(&probe);
     return application.Run();

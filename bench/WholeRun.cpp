@@ -2,14 +2,11 @@
 // sheet; ends on the sheet's first painted frame, so that its peak memory can be read from outside.
 #include "Application.h"
 #include "ProgramStart.h"
-#include "Controls.h"
-#include "SharedTexts.h"
 #include "Unit1.h"
 #include "Unit15.h"
 #include "Unit16.h"
 #include "WindowSet.h"
 
-#include <QIcon>
 #include <QMouseEvent>
 #include <QTimer>
 #include <array>
@@ -72,9 +69,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(QStringLiteral("taviron"));
+    windows::NameTheProgram();
     toolkit::Application application(argc, argv);
-    bench::StartLikeTheProgram(application);
+    windows::StartTheProgram(application);
     Driver driver;
     driver.Watch(Form1);
     return application.Run();

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Modal.h"
+#include "ProgramStart.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
 #include "Unit14.h"
@@ -11,7 +12,6 @@
 #include "Unit2.h"
 #include "WindowSet.h"
 
-#include <QIcon>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -53,12 +53,9 @@ void RunStep(std::size_t index) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setApplicationName(QStringLiteral("taviron"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velorian.taviron"));
+    windows::NameTheProgram();
     toolkit::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(toolkit::DecodePicture(QStringLiteral(":/pictures/taviron.png"))));
-    application.SetTitle(toolkit::Text(shell::ApplicationTitle));
-    windows::CreateWindowSet();
+    windows::StartTheProgram(application);
 
     static testing_support::SeenBox notice;
     steps.push_back({"Next with nothing chosen brings the notice box", [] {
