@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace {
 

@@ -114,7 +114,8 @@ void Application::CreateThrough(std::size_t position) {
 }
 
 void Application::FramePainted() {
-    // Hidden forms give back their pixels only after this frame, so that it never waits on that.
+    // Hidden forms give back their pixels only after this frame, so that it never waits on that. Every
+    // frame schedules it: a successor is shown before its predecessor hides, and may paint at once.
     if (!releaseScheduled_) {
         releaseScheduled_ = true;
         QTimer::singleShot(0, qt_.get(), [this] {
