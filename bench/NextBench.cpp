@@ -2,49 +2,37 @@
 // taken again and again), against showing a bare pre-created window, in one process; prints the median,
 // the 99th percentile and the slowest press.
 #include "Application.h"
+#include "FirstPaint.h"
 #include "Unit1.h"
 #include "Unit14.h"
 #include "WindowSet.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
 
-// Takes the time once the turn of the loop that painted a watched window, and so flushed its frame, is
-// over: a zero timer queued from its first paint runs right after that turn, before anything queued later.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(const QElapsedTimer& clock) : clock_(clock) {}
+// Waits for the frame after `show`, then gives the time from `show` to the end of the turn that painted it.
+double TimeToFrame(QWidget* window, const std::function<void()>& show) {
+    QElapsedTimer clock;
     bool done = false;
     double ms = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !queued_) {
-            queued_ = true;
-            QTimer::singleShot(0, this, [this] {
-                ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-                done = true;
-            });
-        }
-        return false;
-    }
-
-private:
-    const QElapsedTimer& clock_;
-    bool queued_ = false;
-};
-
-double WaitForPaint(const PaintWatch& watch) {
+    bench::AfterNextPaint(window, [&] {
+        ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        done = true;
+    });
+    clock.start();
+    show();
     QElapsedTimer waited;
     waited.start();
-    while (!watch.done) {
+    while (!done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         // A press that shows nothing is a broken benchmark, not a slow one: say so rather than hang.
         if (waited.elapsed() > 10000) {
@@ -52,7 +40,7 @@ double WaitForPaint(const PaintWatch& watch) {
             std::exit(1);
         }
     }
-    return watch.ms;
+    return ms;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -82,12 +70,7 @@ int main(int argc, char** argv) {
         // A bare window of the same size, created beforehand, shown and painted.
         QWidget plain;
         plain.resize(650, 500);
-        QElapsedTimer clock;
-        PaintWatch watch(clock);
-        plain.installEventFilter(&watch);
-        clock.start();
-        plain.show();
-        bare.push_back(WaitForPaint(watch));
+        bare.push_back(TimeToFrame(&plain, [&plain] { plain.show(); }));
         plain.hide();
         QCoreApplication::processEvents();
     }
@@ -107,14 +90,7 @@ int main(int argc, char** argv) {
         auto* form = static_cast<TForm1*>(FormOf(kOrder[at]));
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        toolkit::Form* successor = FormOf(kOrder[at + 1]);
-        QElapsedTimer clock;
-        PaintWatch watch(clock);
-        successor->installEventFilter(&watch);
-        clock.start();
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-        next.push_back(WaitForPaint(watch));
-        successor->removeEventFilter(&watch);
+        next.push_back(TimeToFrame(FormOf(kOrder[at + 1]), [form] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }));
         ++at;
     }
     const double median = Percentile(next, 0.5);

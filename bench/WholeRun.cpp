@@ -1,6 +1,7 @@
 // A whole run as in Project1, from the loop: every question answered, the result window, then the answers
 // sheet; ends on the sheet's first painted frame, so that its peak memory can be read from outside.
 #include "Application.h"
+#include "FirstPaint.h"
 #include "ProgramStart.h"
 #include "Unit1.h"
 #include "Unit15.h"
@@ -8,7 +9,6 @@
 #include "WindowSet.h"
 
 #include <QMouseEvent>
-#include <QTimer>
 #include <array>
 #include <cstdio>
 
@@ -30,19 +30,10 @@ void Click(QWidget* control) {
 }
 
 // Runs the next step of the run once the window it acts on has painted its first frame.
-class Driver : public QObject {
+class Driver {
 public:
     void Watch(QWidget* form) {
-        painted_ = false;
-        form->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { Step(); });
-        }
-        return false;
+        bench::AfterNextPaint(form, [this] { Step(); });
     }
     void Step() {
         if (step_ < kQuestions.size()) {
@@ -63,7 +54,6 @@ public:
 
 private:
     std::size_t step_ = 0;
-    bool painted_ = false;
 };
 
 }  // namespace
