@@ -35,7 +35,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it, and waits until openbox manages the screen.
+# Starts Xvfb on a free display number and openbox on it.
 # -noreset: by default the server resets when its last client leaves, which can happen between two
 # start-up steps here and drops the window manager's connection and root properties along with it.
 start_desktop() {
@@ -44,6 +44,11 @@ start_desktop() {
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$WORK/display")"
+    start_openbox
+}
+
+# Starts openbox on $DISPLAY and waits until it manages the screen.
+start_openbox() {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     # Openbox announces itself before it has finished starting: its list of managed windows comes last.

@@ -58,9 +58,7 @@ CONF
         fail "Xorg with the dummy driver did not start (it needs root, xserver-xorg-core and xserver-xorg-video-dummy)"
     fi
     export DISPLAY=":$(cat "$WORK/display")"
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep "window id" >/dev/null && break; sleep 0.05; done
+    start_openbox
 }
 
 # Sets the desktop to mode $1 and the monitors to the rest, each "name WxH+X+Y output" (output none or DUMMY0;
