@@ -1,17 +1,7 @@
-# Set-up, build, run and test on Debian 12: `make run` and `make test` do everything, as root on a fresh machine.
+# Set-up, build, run and test on Debian 12, 13 and testing: `make run` and `make test` do everything, as root on a fresh machine.
 BUILD      ?= build
 CMAKE_ARGS ?=
-# What building and running need; the test bench adds its own tools (`make test` and the checks below).
-RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
-                 fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-TEST_PACKAGES := libgtest-dev \
-                 xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
-                 xserver-xorg-core xserver-xorg-video-dummy \
-                 weston qt6-wayland libweston-10-dev \
-                 desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
-                 librsvg2-bin icoutils hyperfine time binutils \
-                 dpkg-dev file lintian valgrind man-db python3 \
-                 orca python3-pyatspi at-spi2-core dbus libglib2.0-bin
+# What building and running need, and the test bench's tools, are listed in tools/deps.sh, named for the release.
 # `make build` and `make run` need no test tools and build no tests; every target of the test bench
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF
@@ -24,12 +14,7 @@ DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 .PHONY: deps configure build run test bench clean
 
 deps:
-	@missing=$$(for p in $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES)); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" != 0 ]; then echo "Missing Debian packages (install them as root): $$missing"; exit 1; fi; \
-	  echo "Installing what $(if $(filter ON,$(TESTING)),building and testing,building and running) need: $$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@sh tools/deps.sh $(if $(filter ON,$(TESTING)),test,run)
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) $(CMAKE_ARGS)
@@ -61,8 +46,8 @@ package: deps
 	rm -f $(PKG_BUILD)/taviron_*.deb
 	cd $(PKG_BUILD) && cpack -G DEB
 
-test-package: package
-	packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
+test-package: package build
+	PICTURE_TOOL=$(BUILD)/tests/support/picture_tool packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
 
 # A whole scripted run of the program's windows under valgrind; optimised, with line numbers for the report.
 memcheck: deps
