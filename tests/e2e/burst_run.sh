@@ -18,9 +18,9 @@ BURSTS=(2 50 3 20 2 10 5 30 2 8 4 40)        # presses per window; the large one
 # The running score's pixels on a question window (Label7), into $2.
 score_pixels() {
     import -window "$1" "$WORK/shot.png" 2>/dev/null || return 1
-    convert "$WORK/shot.png" -crop 137x19+384+120 +repage "$2"
+    "$PICTURE_TOOL" crop "$WORK/shot.png" 384 120 137 19 "$2"
 }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+same_image() { [ "$("$PICTURE_TOOL" differ "$1" "$2" 2>/dev/null || true)" = 0 ]; }
 
 # Waits until the window's score stops changing between two looks; keeps it as $2.
 settled_score() {

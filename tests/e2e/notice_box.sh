@@ -8,8 +8,7 @@ start_desktop 1024x768
 # $2,$3, $4 wide; the window icon's square at the left is left out.
 caption_extent() {
     local shot=$1 x=$2 y=$3 w=$4 top=$5
-    convert "$shot" -crop "$((w - top - 2))x$((top - 1))+$((x + top + 2))+$((y + 1))" +repage \
-        -fill black +opaque '#ffffff' -trim -format '%w' info: 2>/dev/null
+    "$PICTURE_TOOL" extent "$shot" $((x + top + 2)) $((y + 1)) $((w - top - 2)) $((top - 1)) '#ffffff'
 }
 
 # The height of the frame above the client of window $1 (border and title bar).
@@ -50,8 +49,7 @@ echo "caption: $got px on the box, $want px on a wide window"
 # the button is olive green (about 106, 121, 91), nothing else in the box is greener than grey.
 read -r cx cy cw ch < <(xwininfo -id "$box" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}
     /Width:/{w=$NF}/Height:/{h=$NF}END{print x, y, w, h}')
-green=$(convert "$WORK/box.png" -crop "${cw}x${ch}+${cx}+${cy}" +repage \
-    -fx '(g - r > 0.03 && g - b > 0.06) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+green=$("$PICTURE_TOOL" count "$WORK/box.png" "$cx" "$cy" "$cw" "$ch" greenish)
 [ "$green" -eq 0 ] || fail "$green green pixels in the box: the OK button carries a picture"
 
 keys "$box" Escape

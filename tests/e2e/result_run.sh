@@ -37,10 +37,10 @@ elif [ "$SCORE" -ge 8 ]; then picture=graduate; at=352,248; size=200x196
 else picture=schoolgirl; at=352,248; size=200x201; fi
 sleep 0.3
 import -window "$result" "$WORK/result.png"
-convert "$WORK/result.png" -crop "${size}+${at%,*}+${at#*,}" +repage "$WORK/shown.png"
-convert "$ASSETS/$picture.jpg" -crop "${size}+0+0" +repage "$WORK/expected.png"
-difference=$(compare -metric AE -fuzz 6% "$WORK/shown.png" "$WORK/expected.png" null: 2>&1 || true)
-[ "${difference%% *}" -lt 200 ] || fail "the $picture is not what the result window shows ($difference pixels differ)"
+"$PICTURE_TOOL" crop "$WORK/result.png" "${at%,*}" "${at#*,}" "${size%x*}" "${size#*x}" "$WORK/shown.png"
+"$PICTURE_TOOL" crop "$ASSETS/$picture.jpg" 0 0 "${size%x*}" "${size#*x}" "$WORK/expected.png"
+difference=$("$PICTURE_TOOL" differ "$WORK/shown.png" "$WORK/expected.png" 6%)
+[ "$difference" -lt 200 ] || fail "the $picture is not what the result window shows ($difference pixels differ)"
 
 STEP="answers sheet"
 click_at "$result" 456 476                     # "Правильные ответы"
