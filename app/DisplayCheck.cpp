@@ -1,4 +1,4 @@
-// What the program says when Qt can reach no display: one sentence and exit status 1, not Qt's abort.
+// What the program says when Qt can reach no display, or loses it: one sentence and exit status 1.
 #include "DisplayCheck.h"
 
 #include <QMessageLogger>
@@ -83,6 +83,22 @@ QString Sentence(const QString& fatal) {
     return sentence + QLatin1Char('.');
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+// While the program runs: Qt's Wayland platform ends the process itself when the compositor goes away, with
+// _exit(1) up to Qt 6.7 and _exit(-1), status 255, from 6.8 on. Its message comes first; the program says
+// which display it lost and ends with the status it promises for a lost display, 1, on every Qt.
+void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (qtHandler != nullptr) qtHandler(type, context, text);
+    if (type != QtDebugMsg && type != QtInfoMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
+        const QByteArray sentence = (QStringLiteral("taviron lost ") + Unreached(QStringLiteral("wayland")) +
+                                     QStringLiteral(" and ends.\n")).toLocal8Bit();
+        std::fwrite(sentence.constData(), 1, static_cast<std::size_t>(sentence.size()), stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     std::lock_guard<std::mutex> lock(heldLock);
     if (type == QtFatalMsg) {
@@ -124,6 +140,7 @@ void DisplayReached() {
         default: logger.critical("%s", text.constData()); break;
         }
     }
+    qtHandler = qInstallMessageHandler(WatchConnection);  // Qt's own printing, which comes back
 }
 
 }  // namespace shell

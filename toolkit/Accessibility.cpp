@@ -42,6 +42,53 @@ QString HeadingsWithin(const QWidget* window) {
 
 QAccessibleInterface* Interface(QObject* object) { return object ? QAccessible::queryAccessibleInterface(object) : nullptr; }
 
+// What a window is announced with beyond its caption: a message box's text; a form's own description, or
+// else its headings.
+QString SummaryOf(const QWidget* window) {
+    if (const auto* box = qobject_cast<const QMessageBox*>(window)) return box->text();
+    const QString own = window->accessibleDescription();
+    return own.isEmpty() ? HeadingsWithin(window) : own;
+}
+
+// The summary as the window's label. Orca 43 says a window's description as the window comes up; Orca 48 and
+// later say only its label, name and role. Both say a window's label, so the summary is given as that: an
+// object of its own beside the window's children, so that moving through the window never meets it.
+class WindowSummary : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowSummary(QWidget* window) : QObject(window) {}
+    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
+    static WindowSummary* Of(QWidget* window) {
+        auto* summary = window->findChild<WindowSummary*>(QString(), Qt::FindDirectChildrenOnly);
+        return summary != nullptr ? summary : new WindowSummary(window);
+    }
+};
+
+class SummaryAccessible : public QAccessibleObject {
+public:
+    explicit SummaryAccessible(WindowSummary* summary) : QAccessibleObject(summary) {}
+    QAccessibleInterface* parent() const override { return Interface(Summary()->Window()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? SummaryOf(Summary()->Window()) : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        if (!(match & QAccessible::Labelled)) return {};
+        return {{Interface(Summary()->Window()), QAccessible::Labelled}};
+    }
+
+private:
+    WindowSummary* Summary() const { return static_cast<WindowSummary*>(object()); }
+};
+
 // A toolkit control as assistive technology sees it: the members of a group stand under the group, not
 // under their parent.
 class ControlAccessible : public QAccessibleWidget {
@@ -75,9 +122,8 @@ public:
         // A panel that the arrow keys can reach says what it holds: its texts, in order.
         if (t == QAccessible::Description && kind_ == Kind::Container && widget()->accessibleDescription().isEmpty())
             return TextsWithin(widget());
-        // A window with a heading is announced with it.
-        if (t == QAccessible::Description && kind_ == Kind::Window && widget()->accessibleDescription().isEmpty())
-            return HeadingsWithin(widget());
+        // A window's summary is its label (below), not also its description, which Orca 43 would say once more.
+        if (t == QAccessible::Description && kind_ == Kind::Window) return QString();
         return QAccessibleWidget::text(t);
     }
 
@@ -98,7 +144,11 @@ public:
             if (QObject* labelled = widget()->property(kLabelFor).value<QObject*>()) result.append({Interface(labelled), QAccessible::Labelled});
         }
         if (match & QAccessible::Label) {
-            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) result.append({Interface(label), QAccessible::Label});
+            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) {
+                result.append({Interface(label), QAccessible::Label});
+            } else if (kind_ == Kind::Window && !SummaryOf(widget()).isEmpty()) {
+                result.append({Interface(WindowSummary::Of(widget())), QAccessible::Label});
+            }
         }
         return result;
     }
@@ -183,11 +233,7 @@ private:
 // The notice box: an alert that keeps the rest of the program from input while it is up.
 class NoticeAccessible : public QAccessibleWidget {
 public:
-    explicit NoticeAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {
-        // The standard icon says the kind of the notice, which is also the box's caption.
-        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->accessibleName().isEmpty())
-            icon->setAccessibleName(box->windowTitle());
-    }
+    explicit NoticeAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text t) const override {
         auto* box = static_cast<QMessageBox*>(widget());
         if (t == QAccessible::Value) return box->text();
@@ -197,6 +243,14 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.modal = widget()->isModal();
         return state;
+    }
+    // Its text as its label, as for the forms: Orca 48 and later read an alert's label and name, and of its
+    // texts only those of three words or more.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto result = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && !SummaryOf(widget()).isEmpty())
+            result.append({Interface(WindowSummary::Of(widget())), QAccessible::Label});
+        return result;
     }
 };
 
@@ -213,6 +267,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("toolkit::RadioButton"))
         return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Option, QAccessible::RadioButton);
     if (className == QLatin1String("toolkit::AccessibleGroup")) return new GroupAccessible(static_cast<AccessibleGroup*>(object));
+    if (className == QLatin1String("toolkit::WindowSummary")) return new SummaryAccessible(static_cast<WindowSummary*>(object));
     if (className == QLatin1String("QMessageBox")) return new NoticeAccessible(static_cast<QMessageBox*>(object));
     return nullptr;
 }
@@ -254,6 +309,14 @@ void LabelWindow(QWidget* window, QWidget* label) {
     label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(window));
 }
 
+void NameNoticeIcon(QMessageBox* box) {
+    // The standard icon says the kind of the notice, which is also the box's caption. Named by the box itself
+    // once its caption is set: Qt 6.8 and later make the box's accessible interface inside QMessageBox's own
+    // constructor (setWindowTitle asks for it), before the caption exists.
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->accessibleName().isEmpty())
+        icon->setAccessibleName(box->windowTitle());
+}
+
 void StayOnAccessibilityBus() {
     if (qEnvironmentVariableIsSet(ForgetSwitchOnceActive::kSwitch)) return;  // the user's own choice stands
     qputenv(ForgetSwitchOnceActive::kSwitch, "1");
@@ -269,3 +332,5 @@ void InstallAccessibleInterfaces() {
 }
 
 }  // namespace toolkit
+
+#include "Accessibility.moc"

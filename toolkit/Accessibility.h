@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMessageBox;
+
 namespace toolkit {
 
 // Keeps Qt on the desktop's accessibility bus whether or not a screen reader runs at start-up, so that one
@@ -39,6 +41,8 @@ private:
 
 // Tells assistive technology that a text is a heading.
 void MarkHeading(QWidget* text);
+// Names a message box's standard icon after the box's caption; once the caption is set.
+void NameNoticeIcon(QMessageBox* box);
 // Gives a window a label of its own, said in place of its caption when the window comes up.
 void LabelWindow(QWidget* window, QWidget* label);
 

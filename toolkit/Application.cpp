@@ -165,7 +165,9 @@ void Application::Invoke(const std::function<void()>& handler, OnFailure onFailu
 
 void Application::ShowError(const QString& message) const {
     try {
-        QMessageBox::critical(current_, title_, message);
+        QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, current_);
+        NameNoticeIcon(&box);
+        box.exec();
     } catch (...) {
         // Nothing sensible is left to tell; the program goes on.
     }

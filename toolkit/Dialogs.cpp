@@ -1,6 +1,7 @@
 // The standard information message box.
 #include "Dialogs.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 #include "Placement.h"
@@ -26,6 +27,7 @@ public:
     NoticeBox(const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner) {
         button(QMessageBox::Ok)->setIcon(QIcon());
+        NameNoticeIcon(this);
     }
 
 protected:
