@@ -48,7 +48,7 @@ start_orca() {
     orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
-        grep -aq 'ORCA: Starting ATSPI registry' "$ORCA_LOG" 2>/dev/null && return 0
+        orca_listens && return 0
         kill -0 "$ORCA_PID" 2>/dev/null || break
         sleep 0.05
     done
@@ -56,9 +56,23 @@ start_orca() {
     fail "Orca did not start"
 }
 
-# Every phrase Orca has said, one a line, in order; the echo of the keys pressed is left out.
+# Whether a screen reader listens: the accessibility bus's registry lists the window and focus events it
+# asked for, which a screen reader does once it is ready to present them (whatever its version logs).
+orca_listens() {
+    local address events
+    address=$(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress 2>/dev/null |
+        sed -n "s/^('\(.*\)',)\$/\1/p")
+    [ -n "$address" ] || return 1
+    events=$(gdbus call --address "$address" -d org.a11y.atspi.Registry -o /org/a11y/atspi/registry \
+        -m org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+    grep -qi "window:activate" <<<"$events" && grep -qi "object:statechanged:focused" <<<"$events"
+}
+
+# Every phrase Orca has said, one a line, in order; the echo of the keys pressed is left out. Orca 43 calls
+# a button "push button", later ones "button": the role is the same, so it is written the later way.
 spoken() {
-    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" | grep -v ' $' | tr -s ' ' || true
+    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" | grep -v ' $' |
+        tr -s ' ' | sed 's/ push button/ button/g' || true
 }
 
 # Phrases said since the last mark.

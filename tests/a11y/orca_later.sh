@@ -8,7 +8,8 @@ read_quiz_texts "$2"
 start_desktop
 start_accessibility_session
 status=$(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.freedesktop.DBus.Properties.GetAll org.a11y.Status)
-[[ "$status" == *"'ScreenReaderEnabled': <false>"* && "$status" == *"'IsEnabled': <false>"* ]] || fail "accessibility is on already: $status"
+# (at-spi2-core 2.62 and later have no ScreenReaderEnabled; where it is there, it is off too.)
+[[ "$status" == *"'IsEnabled': <false>"* && "$status" != *"<true>"* ]] || fail "accessibility is on already: $status"
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 xdotool windowactivate --sync "$w"
@@ -16,11 +17,11 @@ xdotool windowactivate --sync "$w"
 STEP="Orca started"
 start_orca
 press "$w" shift+Tab
-expect_said "Дальше push button"
+expect_said "Дальше button"
 press "$w" Up
 expect_said "${QUESTION_LINE[1]}" "${OPTION[1,3]}" "selected radio button" "3 из 3"
 press "$w" shift+Tab shift+Tab
-expect_said "О программе push button" "Выход push button"
+expect_said "О программе button" "Выход button"
 press "$w" Return
 expect_exit_0
 echo "passed"

@@ -57,7 +57,9 @@ app = program()
 
 if state == "question":
     frame = window(app, pyatspi.ROLE_FRAME)
-    check(frame.description.startswith("Вопрос 1 из 12. Кто упрекал Господа"), "window description: %r" % frame.description)
+    announced = [t.name for t in targets(frame, pyatspi.RELATION_LABELLED_BY)]
+    check(len(announced) == 1 and announced[0].startswith("Вопрос 1 из 12. Кто упрекал Господа") and announced[0].endswith("0 баллов"),
+          "the window is labelled by its number, question and score: %r" % announced)
     groups = [g for g in find(frame, pyatspi.ROLE_PANEL) if g.childCount == 3]
     check(len(groups) == 1, "one group of three options, found %d" % len(groups))
     if groups:

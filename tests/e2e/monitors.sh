@@ -129,15 +129,13 @@ on_monitors() {
     done
 }
 
-# Form1's frame in the openbox theme the tests run with: the 650 by 500 client and 1, 1, 20, 1.
-FRAME_W=652 FRAME_H=521
-
-# name | mode | expected frame x y | monitors (the one with DUMMY0 is the primary)
+# name | mode | where Form1's frame (FW x FH, whatever the theme makes of the 650 by 500 client) is expected
+# | monitors (the one with DUMMY0 is the primary)
 LAYOUTS=(
-    "side by side, primary right|3840x1080|1594 279|L 1920x1080+0+0 none|R 1920x1080+1920+0 DUMMY0"
-    "stacked, primary bottom|1920x2160|634 819|T 1920x1080+0+0 none|B 1920x1080+0+1080 DUMMY0"
-    "1280x1024 left of a primary 1920x1080|3200x1080|1274 279|L 1280x1024+0+0 none|R 1920x1080+1280+0 DUMMY0"
-    "1280x720 left of a primary 1920x1080, a gap below it|3200x1080|1280 279|L 1280x720+0+0 none|R 1920x1080+1280+0 DUMMY0"
+    "side by side, primary right|3840x1080|(3840 - FW) / 2, (1080 - FH) / 2|L 1920x1080+0+0 none|R 1920x1080+1920+0 DUMMY0"
+    "stacked, primary bottom|1920x2160|(1920 - FW) / 2, (2160 - FH) / 2|T 1920x1080+0+0 none|B 1920x1080+0+1080 DUMMY0"
+    "1280x1024 left of a primary 1920x1080|3200x1080|(3200 - FW) / 2, (1080 - FH) / 2|L 1280x1024+0+0 none|R 1920x1080+1280+0 DUMMY0"
+    "1280x720 left of a primary 1920x1080, a gap below it|3200x1080|1280, (1080 - FH) / 2|L 1280x720+0+0 none|R 1920x1080+1280+0 DUMMY0"
 )
 
 start_xorg
@@ -150,8 +148,10 @@ for row in "${LAYOUTS[@]}"; do
     frame=$(settled_frame_of "$w")
     echo "$name: Form1 frame $frame"
     read -r fx fy fw fh <<<"$frame"
-    [ "$fw $fh" = "$FRAME_W $FRAME_H" ] || fail "Form1's frame is ${fw}x${fh}, not ${FRAME_W}x${FRAME_H} (another openbox theme?)"
-    [ "$fx $fy" = "$expected" ] || fail "Form1's frame at $fx,$fy, expected $expected"
+    client=$(xwininfo -id "$w" | awk '/Width:/{w=$NF}/Height:/{h=$NF}END{print w "x" h}')
+    [ "$client" = 650x500 ] || fail "Form1's client is $client, not 650x500"
+    want="$(( FW = fw, FH = fh, ${expected%,*} )) $(( ${expected#*,} ))"
+    [ "$fx $fy" = "$want" ] || fail "Form1's frame at $fx,$fy, expected $want"
     on_monitors "$frame" "$m1" "$m2" || fail "part of Form1 ($frame) is on no monitor"
 
     # About: centred on a monitor that holds the most of Form1 (where Form1 straddles two evenly, either).

@@ -14,9 +14,15 @@ ICON_SIZES="16 22 24 32 48 64 128 256"
 # The one note the AppStream tools may make: the program's id is fixed and lies under "example", a
 # reserved top-level domain that they do not know, so they cannot tell it is a reversed domain name.
 ALLOWED_NOTE=cid-maybe-not-rdns
+# The metainfo names its developer with <developer>, as AppStream 1.0 (Debian 13 and later) asks, in place of
+# <developer_name>, which it calls deprecated. AppStream 0.16 (Debian 12) predates that element and notes it
+# as unknown: that note is about the older tool, not the file.
+OLD_TOOLS_NOTE="unknown-tag developer"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Whether $1 holds a Cyrillic letter.
 cyrillic() { LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$1"; }
+# The build's picture_tool (tests/support), which reads pictures alike on every release.
+picture_tool() { "${PICTURE_TOOL:?PICTURE_TOOL names no picture_tool}" "$@"; }
 # A scratch folder, removed on exit.
 scratch() { scratch_dir=$(mktemp -d); trap 'rm -rf "$scratch_dir"' EXIT; }
 
@@ -29,12 +35,7 @@ has_lines() {
 }
 
 # The colours of one pixel row of a picture, left to right, each run of one colour once: "pixel_runs FILE ROW".
-pixel_runs() {
-    local size
-    size=$(identify -format '%w' "$1")
-    convert "$1" -crop "${size}x1+0+$2" +repage -alpha off -depth 8 txt:- |
-        sed -n 's/^[^#]*\(#[0-9A-F]\{6\}\).*/\1/p' | uniq | tr '\n' ' '
-}
+pixel_runs() { picture_tool runs "$1" "$2"; }
 
 case $1 in
 layout)
@@ -97,7 +98,8 @@ CASES
 metainfo)
     file=$2/usr/share/metainfo/$ID.metainfo.xml
     report=$(appstreamcli validate --pedantic --no-net --format=yaml "$file") || fail "appstreamcli validate: $report"
-    notes=$(sed -n 's/^- tag: //p' <<<"$report" | grep -vxF "$ALLOWED_NOTE" || true)
+    tags=$("$PYTHON" "$here/validation_tags.py" <<<"$report") || fail "appstreamcli validate wrote no report: $report"
+    notes=$(grep -vx -e "$ALLOWED_NOTE .*" -e "$OLD_TOOLS_NOTE" <<<"$tags" || true)
     [ -z "$notes" ] || fail "appstreamcli validate --pedantic: $report"
     grep -qF "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$file" || fail "launchable is not $ID.desktop"
     grep -qF "<binary>taviron</binary>" "$file" || fail "provides no binary taviron"
@@ -110,7 +112,12 @@ compose)
              --result-root="$scratch_dir" "$2" 2>&1) || fail "appstreamcli compose: $report"
     report=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$report")
     echo "$report"
-    notes=$(sed -n 's/^ *[EWIP]: *//p' <<<"$report" | grep -vxF "asv-$ALLOWED_NOTE" || true)
+    # Each note as "TAG HINT": a line "X: TAG", and the line after it "`:LINE` - HINT" where there is one.
+    notes=$(awk 'function put() { if (tag != "") print tag (hint != "" ? " " hint : ""); tag = hint = "" }
+                 /^ *[EWIP]: / { put(); tag = $2; next }
+                 tag != "" && hint == "" && /^ *`:[0-9]+` - / { sub(/^ *`:[0-9]+` - /, ""); hint = $0 }
+                 END { put() }' <<<"$report" |
+            grep -vx -e "asv-$ALLOWED_NOTE.*" -e "asv-$OLD_TOOLS_NOTE" || true)
     [ -z "$notes" ] || fail "appstreamcli compose notes: $notes"
     "$PYTHON" "$here/catalog.py" "$scratch_dir/usr/share/swcatalog/xml/taviron.xml.gz" "$ID" >"$scratch_dir/facts" \
         || fail "the catalog does not list $ID"
@@ -132,7 +139,7 @@ icon stock -x- $ID"
     for size in 64 128; do
         grep -qxF "icon cached ${size}x$size $ID.png" <<<"$facts" || fail "the catalog has no cached ${size}x$size icon"
         cached=$scratch_dir/usr/share/swcatalog/icons/taviron/${size}x$size/$ID.png
-        difference=$(compare -metric AE "$cached" "$2/usr/share/icons/hicolor/${size}x$size/apps/$ID.png" null: 2>&1) || true
+        difference=$(picture_tool differ "$cached" "$2/usr/share/icons/hicolor/${size}x$size/apps/$ID.png") || true
         [ "$difference" = 0 ] || fail "the cached ${size}x$size icon differs from the installed one: $difference"
     done
     ;;
@@ -140,23 +147,23 @@ icon)
     icons=$2/usr/share/icons/hicolor
     for size in $ICON_SIZES; do
         file=$icons/${size}x$size/apps/$ID.png
-        read -r format width height opaque < <(identify -format '%m %w %h %[opaque]\n' "$file")
+        read -r format width height opaque _ < <(picture_tool describe "$file")
         [ "$format $width $height" = "PNG $size $size" ] || fail "$file is $format ${width}x$height, not PNG ${size}x$size"
-        [ "$opaque" = True ] || [ "$opaque" = true ] || fail "$file has transparent pixels"
+        [ "$opaque" = yes ] || fail "$file has transparent pixels"
         # Sharp at its own size: the top row is the frame in pure blue, and the row just above the middle
         # crosses the red rule in pure red between the frame's two sides; a scaled drawing mixes the colours.
-        [ "$(pixel_runs "$file" 0)" = "#0000FF " ] || fail "$file: the top row is [$(pixel_runs "$file" 0)], not pure blue"
+        [ "$(pixel_runs "$file" 0)" = "#0000FF" ] || fail "$file: the top row is [$(pixel_runs "$file" 0)], not pure blue"
         rule=$(pixel_runs "$file" $(( size / 2 - 1 )))
-        [ "$rule" = "#0000FF #FF0000 #0000FF " ] || fail "$file: the rule's row is [$rule], not blue, red, blue"
+        [ "$rule" = "#0000FF #FF0000 #0000FF" ] || fail "$file: the rule's row is [$rule], not blue, red, blue"
     done
-    colours=$(identify -format '%k' "$icons/32x32/apps/$ID.png")
+    read -r _ _ _ _ colours < <(picture_tool describe "$icons/32x32/apps/$ID.png")
     [ "$colours" -le 16 ] || fail "the 32x32 window icon has $colours colours, more than 16"
     # The scalable icon is the very drawing of the large sizes.
     scratch
     for size in 64 128 256; do
         rsvg-convert --width "$size" --height "$size" --format png --output "$scratch_dir/$size.png" \
             "$icons/scalable/apps/$ID.svg" || fail "rsvg-convert cannot draw the scalable icon"
-        difference=$(compare -metric AE "$scratch_dir/$size.png" "$icons/${size}x$size/apps/$ID.png" null: 2>&1) || true
+        difference=$(picture_tool differ "$scratch_dir/$size.png" "$icons/${size}x$size/apps/$ID.png") || true
         [ "$difference" = 0 ] || fail "the scalable icon drawn at $size differs from the ${size}x$size icon in $difference pixels"
     done
     ;;
@@ -175,11 +182,25 @@ ProductName=Выпуск 3
 Comments=Для всех , кто читает Библию!"
     ;;
 assets)
-    # The committed pictures are what their drawings render to, byte for byte: rebuild a copy and compare.
+    # The committed pictures are what their drawings render to: rebuild a copy and compare. Every file is the
+    # same byte for byte, but for the photographs: librsvg 2.60 (Debian 13) smooths a few edges otherwise than
+    # 2.54 (Debian 12), which JPEG spreads into tiny changes over many pixels. Those must look the same: no
+    # pixel's colour more than 5 % away from the committed one (the largest change seen is under 5 %).
     scratch
     cp -r "$2/assets" "$scratch_dir/assets"
     sh "$scratch_dir/assets/build-assets.sh" >/dev/null
-    diff -r "$2/assets" "$scratch_dir/assets" || fail "assets/build-assets.sh renders pictures other than the committed ones"
+    while IFS= read -r line; do
+        case $line in
+        "Files $2/assets/"*" and $scratch_dir/assets/"*" differ")
+            file=${line#"Files $2/assets/"}; file=${file%%" and "*}
+            [[ "$file" == *.jpg ]] || fail "assets/build-assets.sh renders $file otherwise than committed"
+            far=$(picture_tool differ "$2/assets/$file" "$scratch_dir/assets/$file" 5%) ||
+                fail "$file is rendered at another size"
+            [ "$far" = 0 ] || fail "assets/build-assets.sh renders $file otherwise than committed: $far pixels differ"
+            ;;
+        *) fail "assets/build-assets.sh does not render the committed tree: $line" ;;
+        esac
+    done < <(diff -rq "$2/assets" "$scratch_dir/assets" || true)
     ;;
 manual)
     root=$2 program=$3 site=$4
@@ -203,8 +224,12 @@ manual)
         for option in -h --help -v --version -platform -display; do
             grep -qE -- "(^|[ ,])$option([ ,]|$)" "$page" || fail "the $language page does not name the option $option"
         done
-        # The exit statuses: 0 and 1, and no other.
-        sed -n "/^$statuses\$/,/^[^ ]/p" "$page" | grep -oE '^ {7}[0-9]+' | tr -d ' ' | tr '\n' ' ' | grep -qx '0 1 ' \
+        # The exit statuses: 0 and 1, and no other; each one opens a paragraph at the section's own indent
+        # (groff's indent differs between releases).
+        awk -v heading="$statuses" '$0 == heading { on = 1; next } on && /^[^ ]/ { exit }
+            on && NF { at[++n] = match($0, /[^ ]/); line[n] = $0; if (!least || at[n] < least) least = at[n] }
+            END { for (k = 1; k <= n; k++) if (at[k] == least) { split(line[k], w, " "); if (w[1] ~ /^[0-9]+$/) printf "%s ", w[1] } }' \
+            "$page" | grep -qx '0 1 ' \
             || fail "the $language page's exit statuses are not 0 and 1"
     done
     # The search by name finds both (man-db's own reading of the NAME lines).

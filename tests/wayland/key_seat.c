@@ -7,14 +7,24 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <libweston/version.h>
 #include <libweston/libweston.h>
+#if WESTON_VERSION_MAJOR < 11
 #include <libweston-desktop/libweston-desktop.h>
+#else
+#include <libweston/desktop.h>
+#endif
 
-/* Exported by libweston 10 for its backends, but not declared in its public headers. */
+/* Exported by libweston for its backends, but not declared in its public headers. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *ec, const char *seat_name);
 int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
+#if WESTON_VERSION_MAJOR < 16
 void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key,
 		enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+#else
+/* From 16 on, a key is an event of its own (weston_key_event_init, public) handed to notify_key. */
+void notify_key(const struct weston_key_event *event);
+#endif
 void weston_seat_release(struct weston_seat *seat);
 
 struct key_seat {
@@ -95,7 +105,13 @@ send_key(struct key_seat *ks, uint32_t key, enum wl_keyboard_key_state state)
 	struct timespec now;
 
 	weston_compositor_get_time(&now);
+#if WESTON_VERSION_MAJOR < 16
 	notify_key(&ks->seat, &now, key, state, STATE_UPDATE_AUTOMATIC);
+#else
+	struct weston_key_event event;
+	weston_key_event_init(&event, &now, &ks->seat, key, state, STATE_UPDATE_AUTOMATIC);
+	notify_key(&event);
+#endif
 }
 
 /* One line is a chord of evdev key codes, "42+15": pressed in order, released in reverse. */

@@ -129,6 +129,6 @@ for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; don
 kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs without its compositor"
 rc=0; wait "$APP_PID" || rc=$?
 APP_PID=
-[ "$rc" -ge 1 ] && [ "$rc" -lt 128 ] || fail "exit code $rc"
-grep -q "The Wayland connection broke" "$WORK/program.log" || fail "the program did not say why it ended"
+[ "$rc" -eq 1 ] || fail "exit code $rc, not 1"
+grep -qF "taviron lost the Wayland display \"$WAYLAND_DISPLAY\"" "$WORK/program.log" || fail "the program did not say why it ended"
 echo "passed"

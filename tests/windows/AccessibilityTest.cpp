@@ -18,21 +18,32 @@ QList<QAccessibleInterface*> Related(QAccessibleInterface* from, QAccessible::Re
     return related;
 }
 
+// What a window is announced with as it comes up, beside its caption: the text of its one label, which is
+// labelled by nothing else and names the window as what it labels. A window has no description of its own
+// then, so that no screen reader says the same twice.
+QString Announced(QObject* window) {
+    const QList<QAccessibleInterface*> labels = Related(Of(window), QAccessible::Label);
+    if (labels.size() != 1) return QStringLiteral("<%1 labels>").arg(labels.size());
+    EXPECT_EQ(Related(labels[0], QAccessible::Labelled), QList<QAccessibleInterface*>{Of(window)});
+    EXPECT_EQ(Description(window), QString());
+    return labels[0]->text(QAccessible::Name);
+}
+
 }  // namespace
 
 TEST_F(WindowsTest, QuestionWindowsAreAnnouncedWithNumberQuestionAndRunningScore) {
     // Form1 at start, then Form3 after a right answer and Form4 after a wrong one: the number, the
     // question without its own leading number and blanks, and the score the window shows.
     EXPECT_EQ(Of(Form1)->role(), QAccessible::Window);
-    EXPECT_EQ(Description(Form1), Ru("Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов"));
+    EXPECT_EQ(Announced(Form1), Ru("Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов"));
     Click(Form1->RadioButton2);
     Click(Form1->BitBtn3);
     TForm1* form3 = Question(quiz::WindowId::Form3);
-    EXPECT_EQ(Description(form3),
+    EXPECT_EQ(Announced(form3),
               Ru("Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл"));
     Click(form3->RadioButton1);
     Click(form3->BitBtn3);
-    EXPECT_EQ(Description(Question(quiz::WindowId::Form4)),
+    EXPECT_EQ(Announced(Question(quiz::WindowId::Form4)),
               Ru("Вопрос 3 из 12. Какое непохвальное сходство мы находим между Иовом и Иеремией? 1 балл"));
     EXPECT_EQ(Name(form3), form3->windowTitle());  // the caption stays the name
 }
@@ -124,7 +135,7 @@ TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
 TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
     AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});  // nine right
     ASSERT_TRUE(Form15->isVisible());
-    EXPECT_EQ(Description(Form15), Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
+    EXPECT_EQ(Announced(Form15), Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
     EXPECT_EQ(Name(Form15->Panel2), Ru("Результат"));
     // The hidden question controls of the template say nothing.
     EXPECT_TRUE(Of(Form15->RadioButton1)->parent()->state().invisible);
@@ -132,7 +143,7 @@ TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
 
 TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
     EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
-    EXPECT_EQ(Description(Form16), Ru("Правильные ответы"));
+    EXPECT_EQ(Announced(Form16), Ru("Правильные ответы"));
     QAccessibleInterface* panel = Of(Form16->Panel1);
     ASSERT_EQ(panel->childCount(), 12);
     for (int i = 0; i < 12; ++i) {

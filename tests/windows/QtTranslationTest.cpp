@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,12 +29,12 @@ QChar::Script ExpectedScript() {
     return found != scripts.end() ? found->second : QChar::Script_Unknown;
 }
 
-// Runs `step` once a popup or modal window is up, from a short polling timer.
-void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
+// Runs `step` once a modal window is up, from a short polling timer.
+void WhenModalUp(const std::function<void(QWidget*)>& step) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, popup, step] {
-        QWidget* up = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        QWidget* up = QApplication::activeModalWidget();
         if (up == nullptr || !up->isVisible()) return;
         timer->stop();
         timer->deleteLater();
@@ -42,19 +43,30 @@ void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
     timer->start();
 }
 
-// The entries of the context menu that `bar` opens, as the user reads them.
+// The entries of the context menu that `bar` opens, as the user reads them. Up to Qt 6.10 the menu runs a
+// loop of its own inside sendEvent; from 6.11 it only pops up, and is read once it is up.
 QStringList ContextMenuOf(QScrollBar* bar) {
     QStringList entries;
-    WhenUp(true, [&entries](QWidget* up) {
+    bool read = false;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* up = QApplication::activePopupWidget();
+        if (up == nullptr || !up->isVisible()) return;
+        probe.stop();
         if (auto* menu = qobject_cast<QMenu*>(up)) {
             for (QAction* action : menu->actions())
                 if (!action->isSeparator()) entries << action->text();
         }
         up->close();
+        read = true;
     });
+    probe.start();
     const QPoint middle = bar->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, middle, bar->mapToGlobal(middle));
     QApplication::sendEvent(bar, &event);
+    const QDeadlineTimer deadline(5000);
+    while (!read && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return entries;
 }
 
@@ -93,7 +105,7 @@ TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
     QApplication::processEvents();
     QString caption;
     QStringList buttons;
-    WhenUp(false, [&](QWidget* box) {
+    WhenModalUp([&](QWidget* box) {
         caption = box->windowTitle();
         for (QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
         box->close();
