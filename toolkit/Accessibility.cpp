@@ -50,9 +50,9 @@ QString SummaryOf(const QWidget* window) {
     return own.isEmpty() ? HeadingsWithin(window) : own;
 }
 
-// The summary as the window's label. Orca 43 says a window's description as the window comes up; Orca 48 and
-// later say only its label, name and role. Both say a window's label, so the summary is given as that: an
-// object of its own beside the window's children, so that moving through the window never meets it.
+// A message box's text as its label: an object of its own beside the box's children, so that moving through
+// the box never meets it. Orca 48 and later read an alert's label and name, and of its texts only those of
+// three words or more.
 class WindowSummary : public QObject {
     Q_OBJECT
 public:
@@ -122,8 +122,15 @@ public:
         // A panel that the arrow keys can reach says what it holds: its texts, in order.
         if (t == QAccessible::Description && kind_ == Kind::Container && widget()->accessibleDescription().isEmpty())
             return TextsWithin(widget());
-        // A window's summary is its label (below), not also its description, which Orca 43 would say once more.
-        if (t == QAccessible::Description && kind_ == Kind::Window) return QString();
+        // A window is announced with its summary before its caption, as its name: Orca 43 says a window's
+        // description as it comes up, Orca 48 its label and name, Orca 51 only its name.
+        if (kind_ == Kind::Window && widget()->property(kLabelledBy).isNull()) {
+            if (t == QAccessible::Description) return QString();
+            if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+                const QString summary = SummaryOf(widget());
+                if (!summary.isEmpty()) return summary + QLatin1Char(' ') + widget()->windowTitle();
+            }
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -144,11 +151,7 @@ public:
             if (QObject* labelled = widget()->property(kLabelFor).value<QObject*>()) result.append({Interface(labelled), QAccessible::Labelled});
         }
         if (match & QAccessible::Label) {
-            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) {
-                result.append({Interface(label), QAccessible::Label});
-            } else if (kind_ == Kind::Window && !SummaryOf(widget()).isEmpty()) {
-                result.append({Interface(WindowSummary::Of(widget())), QAccessible::Label});
-            }
+            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) result.append({Interface(label), QAccessible::Label});
         }
         return result;
     }
@@ -244,8 +247,7 @@ public:
         state.modal = widget()->isModal();
         return state;
     }
-    // Its text as its label, as for the forms: Orca 48 and later read an alert's label and name, and of its
-    // texts only those of three words or more.
+    // Its text as its label (see WindowSummary).
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto result = QAccessibleWidget::relations(match);
         if ((match & QAccessible::Label) && !SummaryOf(widget()).isEmpty())

@@ -13,7 +13,7 @@ TEST="libgtest-dev
       xserver-xorg-core xserver-xorg-video-dummy
       weston qt6-wayland
       desktop-file-utils appstream appstream-compose librsvg2-common python3-gi python3-yaml gir1.2-glib-2.0
-      librsvg2-bin icoutils time binutils
+      librsvg2-bin libjxl-tools icoutils time binutils
       dpkg-dev file lintian valgrind man-db python3
       orca python3-pyatspi at-spi2-core dbus libglib2.0-bin"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).

@@ -43,12 +43,15 @@ start_orca() {
     ORCA_LOG=$WORK/orca.debug
     # Orca's settings stay its defaults; its own hook for user code only makes the log line-buffered, so
     # that each phrase can be read as soon as it is said.
+    # Orca 51 looks for that hook in its data folder, not in the settings folder given with -u.
+    mkdir -p "$XDG_DATA_HOME/orca"
     printf '%s\n' 'import orca.debug' \
-        'if orca.debug.debugFile: orca.debug.debugFile.reconfigure(line_buffering=True)' >"$WORK/orca/orca-customizations.py"
+        'if orca.debug.debugFile: orca.debug.debugFile.reconfigure(line_buffering=True)' |
+        tee "$XDG_DATA_HOME/orca/orca-customizations.py" >"$WORK/orca/orca-customizations.py"
     orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
-        orca_listens && return 0
+        orca_listens && { orca_settled; return 0; }
         kill -0 "$ORCA_PID" 2>/dev/null || break
         sleep 0.05
     done
@@ -68,11 +71,34 @@ orca_listens() {
     grep -qi "window:activate" <<<"$events" && grep -qi "object:statechanged:focused" <<<"$events"
 }
 
-# Every phrase Orca has said, one a line, in order; the echo of the keys pressed is left out. Orca 43 calls
+# Waits until Orca has finished starting: it echoes two keys pressed on the desktop one after the other
+# (Orca 51 also greets the user as it starts, which is one phrase, not two). Orca 51 registers its events
+# before it looks for the active window; a window that came up in between would be taken as one already
+# there. Orca 43 echoes no key before an application has the focus, and is ready once it listens: after a
+# few seconds without an echo the test goes on.
+orca_settled() {
+    local before echoed=0
+    for _ in $(seq 8); do
+        before=$(grep -ac 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null || true)
+        xdotool key shift
+        for _ in $(seq 10); do
+            [ "$(grep -ac 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null || true)" -gt "$before" ] && break
+            sleep 0.05
+        done
+        if [ "$(grep -ac 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null || true)" -gt "$before" ]; then
+            echoed=$((echoed + 1))
+            [ "$echoed" -ge 2 ] && return 0
+        else
+            echoed=0
+        fi
+    done
+}
+
+# Every phrase Orca has said, one a line, in order, runs of blanks as one and none at the end. Orca 43 calls
 # a button "push button", later ones "button": the role is the same, so it is written the later way.
 spoken() {
-    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" | grep -v ' $' |
-        tr -s ' ' | sed 's/ push button/ button/g' || true
+    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" |
+        tr -s ' ' | sed 's/ $//; s/ push button/ button/g' || true
 }
 
 # Phrases said since the last mark.

@@ -30,7 +30,7 @@ for i in "${!FORM_TITLES[@]}"; do
         expect_said "Дальше button"
         press "$w" Return
         box=$(window_titled "Information")
-        expect_said "Information" "Сделай выбор!"
+        expect_said "Сделай выбор!"      # the box's text; its caption is said or left out as the reader sees fit
         press "$box" Return
         gone "Information"
         expect_said "Дальше button"

@@ -57,9 +57,8 @@ app = program()
 
 if state == "question":
     frame = window(app, pyatspi.ROLE_FRAME)
-    announced = [t.name for t in targets(frame, pyatspi.RELATION_LABELLED_BY)]
-    check(len(announced) == 1 and announced[0].startswith("Вопрос 1 из 12. Кто упрекал Господа") and announced[0].endswith("0 баллов"),
-          "the window is labelled by its number, question and score: %r" % announced)
+    check(frame.name.startswith("Вопрос 1 из 12. Кто упрекал Господа") and "0 баллов" in frame.name and not frame.description,
+          "the window is named by its number, question and score before its caption: %r, %r" % (frame.name, frame.description))
     groups = [g for g in find(frame, pyatspi.ROLE_PANEL) if g.childCount == 3]
     check(len(groups) == 1, "one group of three options, found %d" % len(groups))
     if groups:

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Reads the component out of an AppStream catalog that `appstreamcli compose` wrote, one line a fact.
-# Usage: catalog.py CATALOG.xml.gz ID  -> lines "FIELD LANG VALUE" (LANG "-" for the untranslated default)
+# Usage: catalog.py CATALOG.xml.gz ID  -> lines "FIELD LANG VALUE" (LANG "-" for the untranslated default;
+# an icon is "icon TYPE WxH[@SCALE] NAME")
 import gzip
 import sys
 import xml.etree.ElementTree as ET
@@ -28,4 +29,5 @@ for element in component.findall("keywords"):
     for keyword in element.findall("keyword"):
         say("keyword", element, keyword.text or "")
 for element in component.findall("icon"):
-    print("icon", element.get("type"), f"{element.get('width', '-')}x{element.get('height', '-')}", element.text)
+    scale = "" if element.get("scale", "1") == "1" else "@" + element.get("scale")
+    print("icon", element.get("type"), f"{element.get('width', '-')}x{element.get('height', '-')}{scale}", element.text)

@@ -135,10 +135,16 @@ icon stock -x- $ID"
         { [ -n "$default" ] && ! cyrillic "$default"; } || fail "the catalog's $field is not English: [$default]"
         { [ -n "$russian" ] && cyrillic "$russian"; } || fail "the catalog has no Russian $field"
     done
-    # The catalog's cached icons are the installed ones, not another size scaled.
+    # The catalog's cached icons are the installed ones, not another size scaled. AppStream 1.2 (testing)
+    # caches them as lossless JPEG XL where earlier ones keep PNG; either is decoded and compared pixel for pixel.
     for size in 64 128; do
-        grep -qxF "icon cached ${size}x$size $ID.png" <<<"$facts" || fail "the catalog has no cached ${size}x$size icon"
-        cached=$scratch_dir/usr/share/swcatalog/icons/taviron/${size}x$size/$ID.png
+        name=$(sed -n "s/^icon cached ${size}x$size \($ID\.\(png\|jxl\)\)\$/\1/p" <<<"$facts")
+        [ -n "$name" ] || fail "the catalog has no cached ${size}x$size icon"
+        cached=$scratch_dir/usr/share/swcatalog/icons/taviron/${size}x$size/$name
+        if [[ "$name" == *.jxl ]]; then
+            djxl "$cached" "$scratch_dir/$size.png" >/dev/null 2>&1 || fail "djxl cannot decode the cached ${size}x$size icon"
+            cached=$scratch_dir/$size.png
+        fi
         difference=$(picture_tool differ "$cached" "$2/usr/share/icons/hicolor/${size}x$size/apps/$ID.png") || true
         [ "$difference" = 0 ] || fail "the cached ${size}x$size icon differs from the installed one: $difference"
     done

@@ -32,6 +32,8 @@ struct key_seat {
 	struct wl_listener focus_listener;
 	struct wl_listener compositor_listener;
 	struct wl_event_source *input;
+	struct wl_event_source *watch;
+	struct wl_list known;	/* struct known_surface::link */
 	int fd;
 	FILE *log;
 	char line[256];
@@ -39,22 +41,47 @@ struct key_seat {
 	unsigned last_id;
 };
 
-/* Surfaces that have had the focus get a number of their own, never reused, as long as they live. */
+/* Surfaces that have had the focus get a number of their own, never reused, for as long as they stay on
+ * screen. A window leaves the screen when its surface goes, or when it is unmapped and its surface kept
+ * (Qt 6.11 keeps a hidden window's surface); either way it is "gone", and a surface mapped again is new. */
 struct known_surface {
 	struct wl_listener destroy_listener;
+	struct wl_list link;
 	struct key_seat *ks;
+	struct weston_surface *surface;
 	unsigned id;
 };
+
+static void
+forget(struct known_surface *known)
+{
+	fprintf(known->ks->log, "gone\t%u\n", known->id);
+	fflush(known->ks->log);
+	wl_list_remove(&known->destroy_listener.link);
+	wl_list_remove(&known->link);
+	free(known);
+}
 
 static void
 surface_gone(struct wl_listener *listener, void *data)
 {
 	struct known_surface *known = wl_container_of(listener, known, destroy_listener);
 	(void)data;
-	fprintf(known->ks->log, "gone\t%u\n", known->id);
-	fflush(known->ks->log);
-	wl_list_remove(&known->destroy_listener.link);
-	free(known);
+	forget(known);
+}
+
+/* Looks for windows that have left the screen without their surface going; every 20 ms. */
+static int
+watch_mapped(void *data)
+{
+	struct key_seat *ks = data;
+	struct known_surface *known, *next;
+
+	wl_list_for_each_safe(known, next, &ks->known, link)
+		if (!weston_surface_is_mapped(known->surface))
+			forget(known);
+	wl_event_source_timer_update(ks->watch, 20);
+	return 0;
 }
 
 static unsigned
@@ -71,7 +98,9 @@ surface_id(struct key_seat *ks, struct weston_surface *surface)
 	if (!known)
 		return 0;
 	known->ks = ks;
+	known->surface = surface;
 	known->id = ++ks->last_id;
+	wl_list_insert(&ks->known, &known->link);
 	known->destroy_listener.notify = surface_gone;
 	wl_signal_add(&surface->destroy_signal, &known->destroy_listener);
 	return known->id;
@@ -162,6 +191,7 @@ handle_compositor_gone(struct wl_listener *listener, void *data)
 	struct key_seat *ks = wl_container_of(listener, ks, compositor_listener);
 	(void)data;
 	wl_event_source_remove(ks->input);
+	wl_event_source_remove(ks->watch);
 	close(ks->fd);
 	wl_list_remove(&ks->focus_listener.link);
 	weston_seat_release(&ks->seat);
@@ -199,6 +229,9 @@ wet_module_init(struct weston_compositor *ec, int *argc, char *argv[])
 	wl_signal_add(&weston_seat_get_keyboard(&ks->seat)->focus_signal, &ks->focus_listener);
 	ks->input = wl_event_loop_add_fd(wl_display_get_event_loop(ec->wl_display), ks->fd,
 					 WL_EVENT_READABLE, handle_input, ks);
+	wl_list_init(&ks->known);
+	ks->watch = wl_event_loop_add_timer(wl_display_get_event_loop(ec->wl_display), watch_mapped, ks);
+	wl_event_source_timer_update(ks->watch, 20);
 	weston_compositor_add_destroy_listener_once(ec, &ks->compositor_listener, handle_compositor_gone);
 	weston_log("key seat: reading %s\n", path);
 	return 0;

@@ -18,15 +18,13 @@ QList<QAccessibleInterface*> Related(QAccessibleInterface* from, QAccessible::Re
     return related;
 }
 
-// What a window is announced with as it comes up, beside its caption: the text of its one label, which is
-// labelled by nothing else and names the window as what it labels. A window has no description of its own
-// then, so that no screen reader says the same twice.
-QString Announced(QObject* window) {
-    const QList<QAccessibleInterface*> labels = Related(Of(window), QAccessible::Label);
-    if (labels.size() != 1) return QStringLiteral("<%1 labels>").arg(labels.size());
-    EXPECT_EQ(Related(labels[0], QAccessible::Labelled), QList<QAccessibleInterface*>{Of(window)});
+// What a window is announced with as it comes up, before its caption: its name is that, a blank, and its
+// caption. It has no description then, so that no screen reader says the same twice.
+QString Announced(QWidget* window) {
+    const QString name = Name(window), caption = QLatin1Char(' ') + window->windowTitle();
     EXPECT_EQ(Description(window), QString());
-    return labels[0]->text(QAccessible::Name);
+    if (!name.endsWith(caption)) return QStringLiteral("<no caption at the end of [%1]>").arg(name);
+    return name.chopped(caption.size());
 }
 
 }  // namespace
@@ -45,7 +43,6 @@ TEST_F(WindowsTest, QuestionWindowsAreAnnouncedWithNumberQuestionAndRunningScore
     Click(form3->BitBtn3);
     EXPECT_EQ(Announced(Question(quiz::WindowId::Form4)),
               Ru("Вопрос 3 из 12. Какое непохвальное сходство мы находим между Иовом и Иеремией? 1 балл"));
-    EXPECT_EQ(Name(form3), form3->windowTitle());  // the caption stays the name
 }
 
 TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {

@@ -53,11 +53,11 @@ QStringList ContextMenuOf(QScrollBar* bar) {
     QObject::connect(&probe, &QTimer::timeout, [&] {
         QWidget* up = QApplication::activePopupWidget();
         if (up == nullptr || !up->isVisible()) return;
+        auto* menu = qobject_cast<QMenu*>(up);
+        if (menu == nullptr || menu->actions().isEmpty()) return;  // up, but not yet filled
         probe.stop();
-        if (auto* menu = qobject_cast<QMenu*>(up)) {
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator()) entries << action->text();
-        }
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) entries << action->text();
         up->close();
         read = true;
     });
