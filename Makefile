@@ -16,6 +16,9 @@ TEST_PACKAGES := libgtest-dev \
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF
 test bench package test-package memcheck monkey test-asan: TESTING = ON
+# The benchmarks are built for `make bench` alone.
+BENCH ?= OFF
+bench: BENCH = ON
 PKG_BUILD      ?= build-pkg
 MEMCHECK_BUILD ?= build-memcheck
 # Debian's own hardening flags, so that lintian finds what it looks for in the packaged program.
@@ -32,7 +35,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) -DTAVIRON_BENCH=$(BENCH) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j2
