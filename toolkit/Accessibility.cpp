@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "QtInternals.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -185,7 +186,7 @@ class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {
         // The standard icon says the kind of the notice, which is also the box's caption.
-        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->accessibleName().isEmpty())
+        if (auto* icon = box->findChild<QLabel*>(QLatin1String(qt_internals::kMessageBoxIcon)); icon && icon->accessibleName().isEmpty())
             icon->setAccessibleName(box->windowTitle());
     }
     QString text(QAccessible::Text t) const override {
