@@ -2,6 +2,7 @@
 // and the texts of the program's own that no translation may touch.
 #include "Application.h"
 #include "Dialogs.h"
+#include "Modal.h"
 #include "Unit1.h"
 #include "Unit16.h"
 #include "WindowSet.h"
@@ -28,24 +29,10 @@ QChar::Script ExpectedScript() {
     return found != scripts.end() ? found->second : QChar::Script_Unknown;
 }
 
-// Runs `step` once a popup or modal window is up, from a short polling timer.
-void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, popup, step] {
-        QWidget* up = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-        if (up == nullptr || !up->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        step(up);
-    });
-    timer->start();
-}
-
 // The entries of the context menu that `bar` opens, as the user reads them.
 QStringList ContextMenuOf(QScrollBar* bar) {
     QStringList entries;
-    WhenUp(true, [&entries](QWidget* up) {
+    testing_support::WhenUp(testing_support::Up::Popup, [&entries](QWidget* up) {
         if (auto* menu = qobject_cast<QMenu*>(up)) {
             for (QAction* action : menu->actions())
                 if (!action->isSeparator()) entries << action->text();
@@ -93,7 +80,7 @@ TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
     QApplication::processEvents();
     QString caption;
     QStringList buttons;
-    WhenUp(false, [&](QWidget* box) {
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* box) {
         caption = box->windowTitle();
         for (QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
         box->close();

@@ -143,8 +143,8 @@ TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
 
 TEST_F(WindowsTest, TheNoticeIsTheStandardInformationBox) {
     QMessageBox* box = nullptr;
-    QTimer::singleShot(0, [&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* up) {
+        box = qobject_cast<QMessageBox*>(up);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         ASSERT_EQ(box->buttons().size(), 1);
