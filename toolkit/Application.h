@@ -66,11 +66,16 @@ public:
     void FormHidden(Form* form);
     void FramePainted();
 
+    // Deletes every form, forgets every reference and the frames learnt, and takes back an end asked for:
+    // the application as it was before its first form, for a fresh start within one process (the tests).
+    void DiscardForms();
+
 private:
     std::size_t Enqueue(std::function<void()> create);
     void ScheduleWaitingForm();
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> turns_;  // the context of the work queued for later turns of the loop
     std::unique_ptr<QObject> keyboard_;
     std::unique_ptr<QObject> inputGate_;
     QString title_;
@@ -80,6 +85,7 @@ private:
     bool terminating_ = false;
     QMargins frameMargins_;
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
+    std::vector<std::function<void()>> forget_;    // sets each of their references back to none
     std::size_t created_ = 0;                      // how many of them exist
     bool framePainted_ = false;  // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
@@ -111,6 +117,10 @@ private:
 
 template <class T>
 void Application::CreateForm(FormRef<T>& reference) {
+    forget_.push_back([&reference] {
+        reference.form_ = nullptr;
+        reference.position_ = 0;
+    });
     reference.position_ = Enqueue([&reference] { reference.form_ = new T(); });
 }
 

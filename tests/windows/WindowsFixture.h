@@ -19,8 +19,11 @@
 
 class WindowsTest : public ::testing::Test {
 protected:
+    // A fresh run on fresh windows: the test entry has discarded the windows of the case before.
     void SetUp() override {
-        ASSERT_EQ(Form1, nullptr) << "every case starts with a fresh process";
+        ASSERT_TRUE(toolkit::Application::Instance().Forms().empty());
+        Score = 0;
+        Progress = quiz::RunState();
         windows::CreateWindowSet();
         Form1->Show();  // what the loop's start does; the other windows follow its first frame
         ASSERT_TRUE(QTest::qWaitFor([] { return toolkit::Application::Instance().Forms().size() == quiz::AllWindows.size(); }))
