@@ -125,13 +125,14 @@ std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool op
     return Step{successor, leave};
 }
 
-std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run) {
+Outcome Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run) {
     if (ItemAskedBy(window) == nullptr) throw std::invalid_argument("this window asks no question");
     // Checked before the choice, so that a window the run has left shows no notice either.
-    if (window != run.Current()) throw NotTheCurrentQuestion("this question is not the run's current one");
+    if (window != run.Current()) return StalePress{};
     const std::optional<Step> step = Advance(window, option1, option2, option3, score);
-    if (step) ++run.nextItem_;
-    return step;
+    if (!step) return ChoiceNeeded{};
+    ++run.nextItem_;
+    return *step;
 }
 
 std::string ScoreText(int n) {

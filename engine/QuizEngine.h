@@ -3,9 +3,9 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quiz {
 
@@ -43,9 +43,15 @@ struct Step {
     LeaveAction leave;
 };
 
+// What a Next within a run comes to: all three are ordinary outcomes, none a failure.
+struct ChoiceNeeded {};  // no option checked: the notice; the score and the run are untouched
+struct StalePress {};    // not the run's current question (a press still queued for a window the run has left,
+                         // or one for a window it has not reached): nothing counts, nothing moves
+using Outcome = std::variant<ChoiceNeeded, StalePress, Step>;
+
 class RunState;
 namespace QuizFlow {
-std::optional<Step> Advance(WindowId, bool, bool, bool, int&, RunState&);  // the only way a run moves on
+Outcome Advance(WindowId, bool, bool, bool, int&, RunState&);  // the only way a run moves on
 }
 
 // Where one run stands: each question is answered once, in order, and never again.
@@ -55,14 +61,8 @@ public:
     WindowId Current() const;
 
 private:
-    friend std::optional<Step> QuizFlow::Advance(WindowId, bool, bool, bool, int&, RunState&);
+    friend Outcome QuizFlow::Advance(WindowId, bool, bool, bool, int&, RunState&);
     int nextItem_ = 1;  // 1..12; 13 once the run is over
-};
-
-// An answer for a question that is not the run's current one; it counts nothing.
-class NotTheCurrentQuestion : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
 };
 
 namespace QuizFlow {
@@ -73,9 +73,9 @@ namespace QuizFlow {
 std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score);
 
 // The same within a run: only the run's current question is answered, and the run moves on to its successor.
-// Throws NotTheCurrentQuestion, touching neither `score` nor `run`, for any other question window: one the
-// run has already left (a click that was still queued for it) or one it has not reached.
-std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run);
+// StalePress, touching neither `score` nor `run`, for any other question window, whatever is checked.
+// Throws std::invalid_argument for a window that asks no item.
+Outcome Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run);
 
 // Digits followed by " баллов", " балл" or " балла"; throws std::invalid_argument for n < 0.
 std::string ScoreText(int n);

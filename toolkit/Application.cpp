@@ -172,13 +172,25 @@ void Application::Terminate() {
 
 void Application::Invoke(const std::function<void()>& handler, OnFailure onFailure) const {
     if (!handler) return;
+    QString detail;
     try {
         handler();
+        return;
     } catch (const std::exception& failure) {
-        if (onFailure == OnFailure::Report) ShowError(FailureText(QString::fromUtf8(failure.what())));
+        detail = QString::fromUtf8(failure.what());
     } catch (...) {
-        if (onFailure == OnFailure::Report) ShowError(FailureText(QStringLiteral("исключение неизвестного типа")));
+        detail = QStringLiteral("исключение неизвестного типа");
     }
+    if (onFailure == OnFailure::Report) {
+        ShowError(FailureText(detail));
+    } else if (droppedFailures_) {
+        droppedFailures_(detail);
+    }
+}
+
+std::function<void(const QString&)> Application::WatchDroppedFailures(std::function<void(const QString&)> watcher) {
+    std::swap(watcher, droppedFailures_);
+    return watcher;
 }
 
 void Application::ShowError(const QString& message) const {

@@ -53,6 +53,9 @@ public:
 
     // Runs a handler inside the guard: no failure ever reaches Qt.
     void Invoke(const std::function<void()>& handler, OnFailure onFailure) const;
+    // Told the detail of every failure that OnFailure::Drop keeps from the user; the tests install one that
+    // fails the running test, so that a real fault in a dropped handler is seen. Returns the one before.
+    std::function<void(const QString&)> WatchDroppedFailures(std::function<void(const QString&)> watcher);
     void ShowError(const QString& message) const;
 
     // Window frames as the window manager draws them; learnt from the first form that is shown.
@@ -90,6 +93,7 @@ private:
     bool framePainted_ = false;  // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
+    std::function<void(const QString&)> droppedFailures_;
     static Application* instance_;
 };
 

@@ -78,13 +78,15 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::BitBtn3Click() {
-    const auto step = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
-                                              RadioButton3->isChecked(), Score, Progress);
-    if (!step) {
+    const quiz::Outcome outcome = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
+                                                          RadioButton3->isChecked(), Score, Progress);
+    if (std::holds_alternative<quiz::ChoiceNeeded>(outcome)) {
         ShowInformation(Text("Сделай выбор!"));
         BitBtn3->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const auto* step = std::get_if<quiz::Step>(&outcome);
+    if (step == nullptr) return;  // a stale press: the run has moved on, or has not come here yet
     FormOf(step->successor)->Show();
     if (step->leave == quiz::LeaveAction::Hide) {
         Hide();

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     toolkit::Application application(argc, argv);
     application.SetTitle(QStringLiteral("Test title"));
+    // A Next handler drops its failures without a word; here every one fails the running case.
+    application.WatchDroppedFailures([](const QString& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail.toStdString(); });
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }
