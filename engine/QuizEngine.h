@@ -9,13 +9,19 @@
 
 namespace quiz {
 
-enum class WindowId { Form1, AboutBox, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form15, Form16 };
+// The fifteen windows in creation order; Form1, the first, is the main window. Each entry is at once the
+// window's identity, its name and the name of its program-wide reference; everything else derives from here.
+#define QUIZ_WINDOWS(X) \
+    X(Form1) X(AboutBox) X(Form3) X(Form4) X(Form5) X(Form6) X(Form7) X(Form8) X(Form9) X(Form10) X(Form11) X(Form12) \
+    X(Form13) X(Form15) X(Form16)
 
-// In creation order; Form1, the first, is the main window.
-constexpr std::array<WindowId, 15> AllWindows = {
-    WindowId::Form1, WindowId::AboutBox, WindowId::Form3,  WindowId::Form4,  WindowId::Form5,
-    WindowId::Form6, WindowId::Form7,    WindowId::Form8,  WindowId::Form9,  WindowId::Form10,
-    WindowId::Form11, WindowId::Form12,  WindowId::Form13, WindowId::Form15, WindowId::Form16};
+#define QUIZ_WINDOW_ID(window) window,
+enum class WindowId { QUIZ_WINDOWS(QUIZ_WINDOW_ID) };
+#undef QUIZ_WINDOW_ID
+
+#define QUIZ_WINDOW_ENTRY(window) WindowId::window,
+inline constexpr std::array AllWindows = {QUIZ_WINDOWS(QUIZ_WINDOW_ENTRY)};
+#undef QUIZ_WINDOW_ENTRY
 
 std::string_view NameOf(WindowId window);  // "Form1", "AboutBox", ...
 
@@ -37,6 +43,9 @@ constexpr int ItemCount = 12;
 const std::array<QuizItem, ItemCount>& Items();
 const QuizItem& ItemOf(int number);            // throws std::out_of_range outside 1..12
 const QuizItem* ItemAskedBy(WindowId window);  // nullptr for AboutBox, Form15, Form16
+
+// The windows of a run in the order it meets them: the twelve question windows, then the result window.
+const std::array<WindowId, ItemCount + 1>& RunOrder();
 
 struct Step {
     WindowId successor;

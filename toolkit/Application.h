@@ -30,13 +30,13 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
 
-    // Creates a form of class T and sets the program-wide reference; forms register themselves in
-    // creation order and the first is the main form. Only the first is created at once: the others wait
-    // in their order until the program's first frame is on screen, and are then created one per turn of
-    // the loop, so that the first frame comes as early as it can. Reading a reference creates its form
-    // on the spot, and every form before it, so the order never changes.
-    template <class T>
-    void CreateForm(FormRef<T>& reference);
+    // Creates a form of class T (constructed from `args`) and sets the program-wide reference; forms
+    // register themselves in creation order and the first is the main form. Only the first is created at
+    // once: the others wait in their order until the program's first frame is on screen, and are then
+    // created one per turn of the loop, so that the first frame comes as early as it can. Reading a
+    // reference creates its form on the spot, and every form before it, so the order never changes.
+    template <class T, class... Args>
+    void CreateForm(FormRef<T>& reference, Args... args);
     // Creates the waiting forms up to and including the one at `position` (1 is the first) in creation
     // order; nothing once the application is gone.
     static void CreateThrough(std::size_t position);
@@ -119,13 +119,13 @@ private:
     std::size_t position_ = 0;  // place in the creation order; 0 until it is asked for
 };
 
-template <class T>
-void Application::CreateForm(FormRef<T>& reference) {
+template <class T, class... Args>
+void Application::CreateForm(FormRef<T>& reference, Args... args) {
     forget_.push_back([&reference] {
         reference.form_ = nullptr;
         reference.position_ = 0;
     });
-    reference.position_ = Enqueue([&reference] { reference.form_ = new T(); });
+    reference.position_ = Enqueue([&reference, args...] { reference.form_ = new T(args...); });
 }
 
 }  // namespace toolkit

@@ -252,7 +252,7 @@ TEST_F(WindowsTest, VariantsShowTheirItemInTheirOwnBox) {
         EXPECT_EQ(form->RadioButton2->text(), toolkit::Text(item.options[1]));
         EXPECT_EQ(form->RadioButton3->text(), toolkit::Text(item.options[2]));
         if (i > 0) {
-            EXPECT_EQ(box->geometry(), windows::RowOf(kQuestionOrder[i]).box);
+            EXPECT_EQ(box->geometry(), windows::RowOf(kQuestionOrder[i]).questionBox);
         }
     }
     // Question 2 and 3 leave nothing of the blanked first static text.

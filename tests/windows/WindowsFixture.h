@@ -61,10 +61,8 @@ protected:
     }
 };
 
-inline const std::vector<quiz::WindowId> kQuestionOrder = {
-    quiz::WindowId::Form1, quiz::WindowId::Form3,  quiz::WindowId::Form4,  quiz::WindowId::Form5,
-    quiz::WindowId::Form6, quiz::WindowId::Form7,  quiz::WindowId::Form8,  quiz::WindowId::Form9,
-    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
+// The question windows in the order a run meets them.
+inline const std::vector<quiz::WindowId> kQuestionOrder(quiz::RunOrder().begin(), quiz::RunOrder().end() - 1);
 inline const std::vector<int> kAnswerKey = {2, 2, 3, 1, 3, 3, 1, 3, 1, 1, 3, 1};
 
 // Answers every question by clicking the given options and Next; returns the final score.
