@@ -65,7 +65,8 @@ package: deps
 	cd $(PKG_BUILD) && cpack -G DEB
 
 test-package: package
-	packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
+	cmake --build $(PKG_BUILD) -j2 --target quiz_facts
+	QUIZ_FACTS=$(abspath $(PKG_BUILD))/tests/support/quiz_facts packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
 
 # A whole scripted run of the program's windows under valgrind; optimised, with line numbers for the report.
 memcheck: deps

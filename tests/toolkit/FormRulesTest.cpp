@@ -267,7 +267,7 @@ TEST(FormRules, PlacedAtTheDesktopCentreOnceAndKeptThere) {
 }
 
 TEST(FormRules, CaptionsKeepEveryBlank) {
-    const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://velorian.example/   ");
+    const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://caption.example/   ");
     Form form({.name = "F", .caption = caption, .size = {100, 100}});
     EXPECT_EQ(form.windowTitle(), caption);
 }

@@ -3,6 +3,7 @@
 
 #include "QueuedInput.h"
 #include "QuizEngine.h"
+#include "SharedTexts.h"
 
 #include "Unit4.h"
 
@@ -37,7 +38,7 @@ TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
 TEST_F(WindowsTest, CaptionsAreExactByteForByte) {
     const auto caption = [](int before, int between, int after) {
         return QString(before, u' ') + QStringLiteral("Тавирон. Мирелан.") + QString(between, u' ') +
-               QStringLiteral("https://velorian.example/") + QString(after, u' ');
+               toolkit::Text(shell::SiteAddress()) + QString(after, u' ');  // as configured (SITE_ADDRESS)
     };
     const std::vector<std::pair<WindowId, QString>> expected = {
         {WindowId::Form1, caption(4, 3, 3)},  {WindowId::Form3, caption(4, 3, 0)},  {WindowId::Form4, caption(4, 3, 2)},

@@ -1,6 +1,7 @@
 // The program's window set under the offscreen platform, and the user's hands: keys, clicks, answers.
 #pragma once
 
+#include "AnswerKey.h"
 #include "Application.h"
 #include "Modal.h"
 #include "QtPrinting.h"
@@ -63,7 +64,6 @@ protected:
 
 // The question windows in the order a run meets them.
 inline const std::vector<quiz::WindowId> kQuestionOrder(quiz::RunOrder().begin(), quiz::RunOrder().end() - 1);
-inline const std::vector<int> kAnswerKey = {2, 2, 3, 1, 3, 3, 1, 3, 1, 1, 3, 1};
 
 // Answers every question by clicking the given options and Next; returns the final score.
 inline int AnswerAll(const std::vector<int>& options) {
