@@ -38,15 +38,16 @@ inline void EndWatches() { delete Watches().data(); }
 
 enum class Up { ModalBox, Popup };
 
-// Calls `act` with the modal box once one is up and active (a popup: once one is up), from a timer polling
-// every `intervalMs`; with `once` the first only, otherwise every one until the returned timer is stopped.
+// Calls `act` with the modal box (or the popup) once one is up, from a timer polling every `intervalMs`; with
+// `once` the first only, otherwise every one until the returned timer is stopped. The box need not be the
+// active window: the monkey's bursts of presses bring up notices that are never activated.
 inline QTimer* WhenUp(Up what, std::function<void(QWidget*)> act, bool once = true, int intervalMs = 5) {
     if (Watches() == nullptr) Watches() = new QObject(QCoreApplication::instance());
     auto* timer = new QTimer(Watches());
     timer->setInterval(intervalMs);
     QObject::connect(timer, &QTimer::timeout, [timer, what, act = std::move(act), once] {
         QWidget* up = what == Up::ModalBox ? QApplication::activeModalWidget() : QApplication::activePopupWidget();
-        if (up == nullptr || !up->isVisible() || (what == Up::ModalBox && !up->isActiveWindow())) return;
+        if (up == nullptr || !up->isVisible()) return;
         if (once) {
             timer->stop();
             timer->deleteLater();
