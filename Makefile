@@ -6,6 +6,9 @@ CMAKE_ARGS ?=
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF
 test bench package test-package memcheck monkey test-asan: TESTING = ON
+# The benchmarks are built for `make bench` alone.
+BENCH ?= OFF
+bench: BENCH = ON
 PKG_BUILD      ?= build-pkg
 MEMCHECK_BUILD ?= build-memcheck
 # Debian's own hardening flags, so that lintian finds what it looks for in the packaged program.
@@ -17,7 +20,7 @@ deps:
 	@sh tools/deps.sh $(if $(filter ON,$(TESTING)),test,run)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(TESTING) -DTAVIRON_BENCH=$(BENCH) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j2
@@ -46,8 +49,10 @@ package: deps
 	rm -f $(PKG_BUILD)/taviron_*.deb
 	cd $(PKG_BUILD) && cpack -G DEB
 
-test-package: package build
-	PICTURE_TOOL=$(BUILD)/tests/support/picture_tool packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
+test-package: package
+	cmake --build $(PKG_BUILD) -j2 --target quiz_facts picture_tool
+	QUIZ_FACTS=$(abspath $(PKG_BUILD))/tests/support/quiz_facts PICTURE_TOOL=$(abspath $(PKG_BUILD))/tests/support/picture_tool \
+	  packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
 
 # A whole scripted run of the program's windows under valgrind; optimised, with line numbers for the report.
 memcheck: deps

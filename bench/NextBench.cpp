@@ -49,11 +49,7 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
-constexpr std::array<quiz::WindowId, 13> kOrder = {
-    quiz::WindowId::Form1, quiz::WindowId::Form3,  quiz::WindowId::Form4,  quiz::WindowId::Form5,
-    quiz::WindowId::Form6, quiz::WindowId::Form7,  quiz::WindowId::Form8,  quiz::WindowId::Form9,
-    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13,
-    quiz::WindowId::Form15};
+const auto& kOrder = quiz::RunOrder();
 
 }  // namespace
 

@@ -14,10 +14,7 @@
 
 namespace {
 
-constexpr std::array<quiz::WindowId, 12> kQuestions = {
-    quiz::WindowId::Form1, quiz::WindowId::Form3, quiz::WindowId::Form4,  quiz::WindowId::Form5,
-    quiz::WindowId::Form6, quiz::WindowId::Form7, quiz::WindowId::Form8,  quiz::WindowId::Form9,
-    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
+const auto& kRun = quiz::RunOrder();  // the twelve question windows, then the result window
 
 // A click as the platform delivers one; no test library, so that only the program's own memory is measured.
 void Click(QWidget* control) {
@@ -36,14 +33,14 @@ public:
         bench::AfterNextPaint(form, [this] { Step(); });
     }
     void Step() {
-        if (step_ < kQuestions.size()) {
-            auto* form = static_cast<TForm1*>(FormOf(kQuestions[step_]));
-            const quiz::WindowId next = step_ + 1 < kQuestions.size() ? kQuestions[step_ + 1] : quiz::WindowId::Form15;
+        if (step_ + 1 < kRun.size()) {
+            auto* form = static_cast<TForm1*>(FormOf(kRun[step_]));
+            const quiz::WindowId next = kRun[step_ + 1];
             ++step_;
             Watch(FormOf(next));
             Click(form->RadioButton2);
             Click(form->BitBtn3);
-        } else if (step_ == kQuestions.size()) {
+        } else if (step_ + 1 == kRun.size()) {
             ++step_;
             Watch(Form16);
             Click(Form15->BitBtn3);

@@ -12,6 +12,9 @@ FACES=$BUILD/bench/bench_four_faces
 PROGRAM=$BUILD/bench/bench_startup
 WHOLE=$BUILD/bench/bench_whole_run
 NEXT=$BUILD/bench/bench_next
+for built in "$BARE" "$LABEL" "$FACES" "$PROGRAM" "$WHOLE" "$NEXT"; do
+    [ -x "$built" ] || { echo "no benchmark $built: configure $BUILD with -DTAVIRON_BENCH=ON (make bench does)" >&2; exit 2; }
+done
 RUNS=${RUNS:-20}
 PRESSES=${PRESSES:-200}
 OUT=$(mktemp -d)

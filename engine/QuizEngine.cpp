@@ -7,9 +7,9 @@
 namespace quiz {
 namespace {
 
-constexpr std::array<std::string_view, AllWindows.size()> kNames = {
-    "Form1", "AboutBox", "Form3", "Form4",  "Form5",  "Form6",  "Form7", "Form8",
-    "Form9", "Form10",   "Form11", "Form12", "Form13", "Form15", "Form16"};
+#define QUIZ_WINDOW_NAME(window) #window,
+constexpr std::array<std::string_view, AllWindows.size()> kNames = {QUIZ_WINDOWS(QUIZ_WINDOW_NAME)};
+#undef QUIZ_WINDOW_NAME
 
 // Every text exactly as the windows show it: the odd blanks are part of the program's look.
 constexpr std::array<QuizItem, ItemCount> kItems = {{
@@ -75,6 +75,14 @@ constexpr std::array<QuizItem, ItemCount> kItems = {{
      "Ответ: Давид 2 Цар. 12:5 и след. Ахав. 3 Цар. 20:39-42"},
 }};
 
+// Each question window leads to the next item's; the last to the result window.
+constexpr std::array<WindowId, ItemCount + 1> kRunOrder = [] {
+    std::array<WindowId, ItemCount + 1> order{};
+    for (std::size_t i = 0; i < kItems.size(); ++i) order[i] = kItems[i].window;
+    order[ItemCount] = WindowId::Form15;
+    return order;
+}();
+
 constexpr bool TableIsSound() {
     for (int i = 0; i < ItemCount; ++i) {
         const QuizItem& item = kItems[static_cast<std::size_t>(i)];
@@ -100,7 +108,9 @@ const QuizItem& ItemOf(int number) {
     return kItems[static_cast<std::size_t>(number - 1)];
 }
 
-WindowId RunState::Current() const { return nextItem_ <= ItemCount ? ItemOf(nextItem_).window : WindowId::Form15; }
+const std::array<WindowId, ItemCount + 1>& RunOrder() { return kRunOrder; }
+
+WindowId RunState::Current() const { return kRunOrder[static_cast<std::size_t>(nextItem_ - 1)]; }
 
 const QuizItem* ItemAskedBy(WindowId window) {
     for (const QuizItem& item : kItems) {
@@ -119,19 +129,20 @@ std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool op
     const std::array<bool, 3> checked = {option1, option2, option3};
     if (checked[static_cast<std::size_t>(item->rightOption - 1)]) ++score;
 
-    const WindowId successor = item->number < ItemCount ? ItemOf(item->number + 1).window : WindowId::Form15;
+    const WindowId successor = kRunOrder[static_cast<std::size_t>(item->number)];
     // Closing the main window would end the program, so Form1 only hides.
     const LeaveAction leave = window == WindowId::Form1 ? LeaveAction::Hide : LeaveAction::Close;
     return Step{successor, leave};
 }
 
-std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run) {
+Outcome Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run) {
     if (ItemAskedBy(window) == nullptr) throw std::invalid_argument("this window asks no question");
     // Checked before the choice, so that a window the run has left shows no notice either.
-    if (window != run.Current()) throw NotTheCurrentQuestion("this question is not the run's current one");
+    if (window != run.Current()) return StalePress{};
     const std::optional<Step> step = Advance(window, option1, option2, option3, score);
-    if (step) ++run.nextItem_;
-    return step;
+    if (!step) return ChoiceNeeded{};
+    ++run.nextItem_;
+    return *step;
 }
 
 std::string ScoreText(int n) {

@@ -3,19 +3,25 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quiz {
 
-enum class WindowId { Form1, AboutBox, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form15, Form16 };
+// The fifteen windows in creation order; Form1, the first, is the main window. Each entry is at once the
+// window's identity, its name and the name of its program-wide reference; everything else derives from here.
+#define QUIZ_WINDOWS(X) \
+    X(Form1) X(AboutBox) X(Form3) X(Form4) X(Form5) X(Form6) X(Form7) X(Form8) X(Form9) X(Form10) X(Form11) X(Form12) \
+    X(Form13) X(Form15) X(Form16)
 
-// In creation order; Form1, the first, is the main window.
-constexpr std::array<WindowId, 15> AllWindows = {
-    WindowId::Form1, WindowId::AboutBox, WindowId::Form3,  WindowId::Form4,  WindowId::Form5,
-    WindowId::Form6, WindowId::Form7,    WindowId::Form8,  WindowId::Form9,  WindowId::Form10,
-    WindowId::Form11, WindowId::Form12,  WindowId::Form13, WindowId::Form15, WindowId::Form16};
+#define QUIZ_WINDOW_ID(window) window,
+enum class WindowId { QUIZ_WINDOWS(QUIZ_WINDOW_ID) };
+#undef QUIZ_WINDOW_ID
+
+#define QUIZ_WINDOW_ENTRY(window) WindowId::window,
+inline constexpr std::array AllWindows = {QUIZ_WINDOWS(QUIZ_WINDOW_ENTRY)};
+#undef QUIZ_WINDOW_ENTRY
 
 std::string_view NameOf(WindowId window);  // "Form1", "AboutBox", ...
 
@@ -38,14 +44,23 @@ const std::array<QuizItem, ItemCount>& Items();
 const QuizItem& ItemOf(int number);            // throws std::out_of_range outside 1..12
 const QuizItem* ItemAskedBy(WindowId window);  // nullptr for AboutBox, Form15, Form16
 
+// The windows of a run in the order it meets them: the twelve question windows, then the result window.
+const std::array<WindowId, ItemCount + 1>& RunOrder();
+
 struct Step {
     WindowId successor;
     LeaveAction leave;
 };
 
+// What a Next within a run comes to: all three are ordinary outcomes, none a failure.
+struct ChoiceNeeded {};  // no option checked: the notice; the score and the run are untouched
+struct StalePress {};    // not the run's current question (a press still queued for a window the run has left,
+                         // or one for a window it has not reached): nothing counts, nothing moves
+using Outcome = std::variant<ChoiceNeeded, StalePress, Step>;
+
 class RunState;
 namespace QuizFlow {
-std::optional<Step> Advance(WindowId, bool, bool, bool, int&, RunState&);  // the only way a run moves on
+Outcome Advance(WindowId, bool, bool, bool, int&, RunState&);  // the only way a run moves on
 }
 
 // Where one run stands: each question is answered once, in order, and never again.
@@ -55,14 +70,8 @@ public:
     WindowId Current() const;
 
 private:
-    friend std::optional<Step> QuizFlow::Advance(WindowId, bool, bool, bool, int&, RunState&);
+    friend Outcome QuizFlow::Advance(WindowId, bool, bool, bool, int&, RunState&);
     int nextItem_ = 1;  // 1..12; 13 once the run is over
-};
-
-// An answer for a question that is not the run's current one; it counts nothing.
-class NotTheCurrentQuestion : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
 };
 
 namespace QuizFlow {
@@ -73,9 +82,9 @@ namespace QuizFlow {
 std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score);
 
 // The same within a run: only the run's current question is answered, and the run moves on to its successor.
-// Throws NotTheCurrentQuestion, touching neither `score` nor `run`, for any other question window: one the
-// run has already left (a click that was still queued for it) or one it has not reached.
-std::optional<Step> Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run);
+// StalePress, touching neither `score` nor `run`, for any other question window, whatever is checked.
+// Throws std::invalid_argument for a window that asks no item.
+Outcome Advance(WindowId window, bool option1, bool option2, bool option3, int& score, RunState& run);
 
 // Digits followed by " баллов", " балл" or " балла"; throws std::invalid_argument for n < 0.
 std::string ScoreText(int n);

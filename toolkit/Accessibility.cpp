@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "QtInternals.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -315,7 +316,7 @@ void NameNoticeIcon(QMessageBox* box) {
     // The standard icon says the kind of the notice, which is also the box's caption. Named by the box itself
     // once its caption is set: Qt 6.8 and later make the box's accessible interface inside QMessageBox's own
     // constructor (setWindowTitle asks for it), before the caption exists.
-    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->accessibleName().isEmpty())
+    if (auto* icon = box->findChild<QLabel*>(QLatin1String(qt_internals::kMessageBoxIcon)); icon && icon->accessibleName().isEmpty())
         icon->setAccessibleName(box->windowTitle());
 }
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -47,6 +48,7 @@ Application::Application(int& argc, char** argv) {
     instance_ = this;
     StayOnAccessibilityBus();
     qt_ = std::make_unique<QApplication>(argc, argv);
+    turns_ = std::make_unique<QObject>();
     InstallQtTranslation();
     InstallAccessibleInterfaces();
     // The program decides itself when it ends (see FormHidden and Terminate).
@@ -69,9 +71,9 @@ Application::Application(int& argc, char** argv) {
 
 Application::~Application() {
     // Forms live until the process ends; they go before the Qt application object.
+    DiscardForms();
     terminating_ = true;
-    const std::vector<Form*> forms = forms_;
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    turns_.reset();
     inputGate_.reset();
     keyboard_.reset();
     qt_.reset();
@@ -79,6 +81,20 @@ Application::~Application() {
 }
 
 Application& Application::Instance() { return *instance_; }
+
+void Application::DiscardForms() {
+    terminating_ = true;  // nothing reacts to the forms' going: no activation, no end of the program
+    const std::vector<Form*> forms = forms_;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    for (const std::function<void()>& forget : forget_) forget();
+    forget_.clear();
+    creation_.clear();
+    created_ = 0;
+    turns_ = std::make_unique<QObject>();  // what was queued for the old forms never runs
+    framePainted_ = creationScheduled_ = releaseScheduled_ = false;
+    frameMargins_ = {};
+    terminating_ = false;
+}
 
 void Application::Register(Form* form) {
     forms_.push_back(form);
@@ -118,7 +134,7 @@ void Application::FramePainted() {
     // frame schedules it: a successor is shown before its predecessor hides, and may paint at once.
     if (!releaseScheduled_) {
         releaseScheduled_ = true;
-        QTimer::singleShot(0, qt_.get(), [this] {
+        QTimer::singleShot(0, turns_.get(), [this] {
             releaseScheduled_ = false;
             for (Form* form : forms_) form->ReleaseHiddenFrame();
         });
@@ -132,7 +148,7 @@ void Application::ScheduleWaitingForm() {
     if (creationScheduled_ || created_ >= creation_.size()) return;
     creationScheduled_ = true;
     // One form per turn: input that comes meanwhile waits for one form at most.
-    QTimer::singleShot(0, qt_.get(), [this] {
+    QTimer::singleShot(0, turns_.get(), [this] {
         creationScheduled_ = false;
         if (terminating_) return;
         CreateThrough(created_ + 1);
@@ -149,18 +165,32 @@ int Application::Run() {
 void Application::Terminate() {
     if (terminating_) return;
     terminating_ = true;
-    QCoreApplication::exit(0);
+    // With no loop running (before Run, or a test driving the forms directly) there is nothing to end, and
+    // Qt would keep the request and end the next loop at once: a notice box's, after a fresh start.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void Application::Invoke(const std::function<void()>& handler, OnFailure onFailure) const {
     if (!handler) return;
+    QString detail;
     try {
         handler();
+        return;
     } catch (const std::exception& failure) {
-        if (onFailure == OnFailure::Report) ShowError(FailureText(QString::fromUtf8(failure.what())));
+        detail = QString::fromUtf8(failure.what());
     } catch (...) {
-        if (onFailure == OnFailure::Report) ShowError(FailureText(QStringLiteral("исключение неизвестного типа")));
+        detail = QStringLiteral("исключение неизвестного типа");
     }
+    if (onFailure == OnFailure::Report) {
+        ShowError(FailureText(detail));
+    } else if (droppedFailures_) {
+        droppedFailures_(detail);
+    }
+}
+
+std::function<void(const QString&)> Application::WatchDroppedFailures(std::function<void(const QString&)> watcher) {
+    std::swap(watcher, droppedFailures_);
+    return watcher;
 }
 
 void Application::ShowError(const QString& message) const {

@@ -30,13 +30,13 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
 
-    // Creates a form of class T and sets the program-wide reference; forms register themselves in
-    // creation order and the first is the main form. Only the first is created at once: the others wait
-    // in their order until the program's first frame is on screen, and are then created one per turn of
-    // the loop, so that the first frame comes as early as it can. Reading a reference creates its form
-    // on the spot, and every form before it, so the order never changes.
-    template <class T>
-    void CreateForm(FormRef<T>& reference);
+    // Creates a form of class T (constructed from `args`) and sets the program-wide reference; forms
+    // register themselves in creation order and the first is the main form. Only the first is created at
+    // once: the others wait in their order until the program's first frame is on screen, and are then
+    // created one per turn of the loop, so that the first frame comes as early as it can. Reading a
+    // reference creates its form on the spot, and every form before it, so the order never changes.
+    template <class T, class... Args>
+    void CreateForm(FormRef<T>& reference, Args... args);
     // Creates the waiting forms up to and including the one at `position` (1 is the first) in creation
     // order; nothing once the application is gone.
     static void CreateThrough(std::size_t position);
@@ -53,6 +53,9 @@ public:
 
     // Runs a handler inside the guard: no failure ever reaches Qt.
     void Invoke(const std::function<void()>& handler, OnFailure onFailure) const;
+    // Told the detail of every failure that OnFailure::Drop keeps from the user; the tests install one that
+    // fails the running test, so that a real fault in a dropped handler is seen. Returns the one before.
+    std::function<void(const QString&)> WatchDroppedFailures(std::function<void(const QString&)> watcher);
     void ShowError(const QString& message) const;
 
     // Window frames as the window manager draws them; learnt from the first form that is shown.
@@ -66,11 +69,16 @@ public:
     void FormHidden(Form* form);
     void FramePainted();
 
+    // Deletes every form, forgets every reference and the frames learnt, and takes back an end asked for:
+    // the application as it was before its first form, for a fresh start within one process (the tests).
+    void DiscardForms();
+
 private:
     std::size_t Enqueue(std::function<void()> create);
     void ScheduleWaitingForm();
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> turns_;  // the context of the work queued for later turns of the loop
     std::unique_ptr<QObject> keyboard_;
     std::unique_ptr<QObject> inputGate_;
     QString title_;
@@ -80,10 +88,12 @@ private:
     bool terminating_ = false;
     QMargins frameMargins_;
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
+    std::vector<std::function<void()>> forget_;    // sets each of their references back to none
     std::size_t created_ = 0;                      // how many of them exist
     bool framePainted_ = false;  // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
+    std::function<void(const QString&)> droppedFailures_;
     static Application* instance_;
 };
 
@@ -109,9 +119,13 @@ private:
     std::size_t position_ = 0;  // place in the creation order; 0 until it is asked for
 };
 
-template <class T>
-void Application::CreateForm(FormRef<T>& reference) {
-    reference.position_ = Enqueue([&reference] { reference.form_ = new T(); });
+template <class T, class... Args>
+void Application::CreateForm(FormRef<T>& reference, Args... args) {
+    forget_.push_back([&reference] {
+        reference.form_ = nullptr;
+        reference.position_ = 0;
+    });
+    reference.position_ = Enqueue([&reference, args...] { reference.form_ = new T(args...); });
 }
 
 }  // namespace toolkit

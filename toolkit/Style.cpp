@@ -64,7 +64,7 @@ QPalette ClassicPalette() {
     return palette;
 }
 
-// Chosen by measuring candidates against the design sizes (bench/font_metrics): DejaVu Sans matches the
+// Chosen by measuring candidates against the design sizes (tests/windows, SelfSizingTextsComeCloseToTheDesignSizes): DejaVu Sans matches the
 // sans face's widths, Liberation Serif is metric-compatible with the serif face.
 QString FamilyOf(Font::Face face) {
     return face == Font::Face::TimesNewRoman ? QStringLiteral("Liberation Serif") : QStringLiteral("DejaVu Sans");

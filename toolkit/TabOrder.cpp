@@ -1,6 +1,8 @@
 // Windowed controls and their tab order within their parent.
 #include "TabOrder.h"
 
+#include "QtInternals.h"
+
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -20,7 +22,7 @@ void Collect(const QWidget* parent, QList<QWidget*>& out) {
         if (widget == nullptr || widget->isWindow()) continue;
         if (IsWindowed(widget)) {
             own.append(widget);
-        } else if (widget->inherits("QScrollArea") || widget->objectName() == QLatin1String("qt_scrollarea_viewport") ||
+        } else if (widget->inherits("QScrollArea") || widget->objectName() == QLatin1String(qt_internals::kScrollAreaViewport) ||
                    widget->property("toolkitContainer").toBool()) {
             Collect(widget, out);
         }

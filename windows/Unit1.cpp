@@ -23,22 +23,23 @@ constexpr std::string_view kAboutTheQuestions =
     "заставляет открыть Библию и искать ответ самому. Иной вопрос кажется простым, но ответ спрятан "
     "в тексте. Попробуйте ответить и вы!";
 
-const quiz::QuizItem* ItemOf(const windows::QuestionWindow& row) { return quiz::ItemAskedBy(row.window); }
+const quiz::QuizItem* ItemOf(const windows::WindowRow& row) { return quiz::ItemAskedBy(row.window); }
 
-QString OptionOf(const windows::QuestionWindow& row, int option) {
+QString OptionOf(const windows::WindowRow& row, int option) {
     const quiz::QuizItem* item = ItemOf(row);
     return item != nullptr ? Text(item->options[static_cast<std::size_t>(option)]) : QString();
 }
 
 }  // namespace
 
-TForm1::TForm1() : TForm1(windows::RowOf(quiz::WindowId::Form1)) {}
-
-TForm1::TForm1(const windows::QuestionWindow& row)
-    : Form({.name = Text(quiz::NameOf(row.window)), .caption = Text(shell::TitleLine(row.window)), .size = {650, 500},
+TForm1::TForm1(quiz::WindowId window)
+    : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {650, 500},
             .border = BorderStyle::ToolWindow, .placement = Placement::DesktopCenter, .colour = clGradientInactiveCaption}),
-      row_(row) {
-    const TextOptions questionBox = row.box.isEmpty() ? StaticText::SizedToText : StaticText::Box;
+      row_(windows::RowOf(window)) {
+    const windows::WindowRow& row = row_;
+    // The question stands in StaticText1, sized to its line or in its box, unless a second static text holds it.
+    const bool asksHere = row.questionIn == windows::QuestionText::StaticText1;
+    const TextOptions questionSizing = asksHere && !row.questionBox.isEmpty() ? StaticText::Box : StaticText::SizedToText;
     Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
     Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.ppm", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
     Label1       = new Label(Panel1, "Label1", {16, 184, 190, 42}, Text("Тавирон.    Выпуск 3.     "), TimesNewRoman(19, clWhite), Centred | WordWrap);
@@ -46,8 +47,8 @@ TForm1::TForm1(const windows::QuestionWindow& row)
     Label2       = new Label(Panel1, "Label2", {16, 280, 175, 156}, Text(kAboutTheQuestions), MSSansSerif(11, clNavy), WordWrap);
     BitBtn1      = new BitBtn(Panel1, "BitBtn1", {128, 456, 75, 25}, Text("Выход"), MSSansSerifBold(13, clRed));
     BitBtn2      = new BitBtn(Panel1, "BitBtn2", {8, 456, 105, 25}, Text("О программе"), MSSansSerifBold(13, clNavy));
-    Panel2       = new Panel(this, "Panel2", {240, 16, 401, 81}, clSkyBlue);
-    StaticText1  = new StaticText(Panel2, "StaticText1", row.box, Question(), TimesNewRomanBold(16, clNavy), questionBox);
+    Panel2       = new Panel(this, "Panel2", {{240, 16}, row.questionPanel}, clSkyBlue);
+    StaticText1  = new StaticText(Panel2, "StaticText1", row.questionBox, asksHere ? Question() : QString(), TimesNewRomanBold(16, clNavy), questionSizing);
     Label7       = new Label(this, "Label7", {384, 120, 137, 19}, QString(), TimesNewRomanBold(16, clNavy), Fixed);
     RadioButton1 = new RadioButton(this, "RadioButton1", {248, 184, 377, 17}, OptionOf(row, 0), TimesNewRomanBold(16, clNavy));
     RadioButton2 = new RadioButton(this, "RadioButton2", {248, 280, 385, 17}, OptionOf(row, 1), TimesNewRomanBold(16, clNavy));
@@ -78,13 +79,15 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::BitBtn3Click() {
-    const auto step = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
-                                              RadioButton3->isChecked(), Score, Progress);
-    if (!step) {
+    const quiz::Outcome outcome = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
+                                                          RadioButton3->isChecked(), Score, Progress);
+    if (std::holds_alternative<quiz::ChoiceNeeded>(outcome)) {
         ShowInformation(Text("Сделай выбор!"));
         BitBtn3->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const auto* step = std::get_if<quiz::Step>(&outcome);
+    if (step == nullptr) return;  // a stale press: the run has moved on, or has not come here yet
     FormOf(step->successor)->Show();
     if (step->leave == quiz::LeaveAction::Hide) {
         Hide();

@@ -5,12 +5,12 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Form.h"
-#include "QuestionWindows.h"
+#include "WindowTable.h"
 
 class TForm1 : public toolkit::Form {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(quiz::WindowId window);
 
     toolkit::Panel* Panel1;
     toolkit::Image* Image1;
@@ -37,12 +37,12 @@ public:
     quiz::WindowId Window() const { return row_.window; }
 
 protected:
-    explicit TForm1(const windows::QuestionWindow& row);
+    const windows::WindowRow& Row() const { return row_; }
     // The question text of this window's item (empty on the result window).
     QString Question() const;
 
 private:
-    const windows::QuestionWindow& row_;
+    const windows::WindowRow& row_;
 };
 
 extern toolkit::FormRef<TForm1> Form1;

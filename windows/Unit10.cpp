@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm10> Form10;
 
-TForm10::TForm10() : TForm1(windows::RowOf(quiz::WindowId::Form10)) {}
+TForm10::TForm10(quiz::WindowId window) : TForm1(window) {}

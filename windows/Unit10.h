@@ -6,7 +6,7 @@
 class TForm10 : public TForm1 {
     Q_OBJECT
 public:
-    TForm10();
+    explicit TForm10(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm10> Form10;

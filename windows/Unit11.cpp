@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm11> Form11;
 
-TForm11::TForm11() : TForm1(windows::RowOf(quiz::WindowId::Form11)) {}
+TForm11::TForm11(quiz::WindowId window) : TForm1(window) {}

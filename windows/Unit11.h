@@ -6,7 +6,7 @@
 class TForm11 : public TForm1 {
     Q_OBJECT
 public:
-    TForm11();
+    explicit TForm11(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm11> Form11;

@@ -1,4 +1,4 @@
-// TForm12: question 11; its box reaches below Panel2 and is cut off there.
+// TForm12: question 11; its row (WindowTable) puts the question in a box that reaches below Panel2.
 #pragma once
 
 #include "Unit1.h"
@@ -6,7 +6,7 @@
 class TForm12 : public TForm1 {
     Q_OBJECT
 public:
-    TForm12();
+    explicit TForm12(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm12> Form12;

@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm13> Form13;
 
-TForm13::TForm13() : TForm1(windows::RowOf(quiz::WindowId::Form13)) {}
+TForm13::TForm13(quiz::WindowId window) : TForm1(window) {}

@@ -6,7 +6,7 @@
 class TForm13 : public TForm1 {
     Q_OBJECT
 public:
-    TForm13();
+    explicit TForm13(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm13> Form13;

@@ -10,7 +10,7 @@ using namespace toolkit;
 
 toolkit::FormRef<TForm15> Form15;
 
-TForm15::TForm15() : TForm1(windows::RowOf(quiz::WindowId::Form15)) {
+TForm15::TForm15(quiz::WindowId window) : TForm1(window) {
     StaticText1->SetText(Text(" Вы ответили на 12 вопросов."));
     for (QWidget* hidden : std::initializer_list<QWidget*>{Label7, RadioButton1, RadioButton2, RadioButton3, StaticText1})
         hidden->hide();

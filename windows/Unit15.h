@@ -6,7 +6,7 @@
 class TForm15 : public TForm1 {
     Q_OBJECT
 public:
-    TForm15();
+    explicit TForm15(quiz::WindowId window);
 
     toolkit::Label* Label5;
     toolkit::Label* Label4;

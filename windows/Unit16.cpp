@@ -37,8 +37,8 @@ constexpr std::array<SheetLine, 12> kLines{{
 
 }  // namespace
 
-TForm16::TForm16()
-    : Form({.name = "Form16", .caption = Text(shell::TitleLine(quiz::WindowId::Form16)), .size = {870, 784}, .outerSize = true,
+TForm16::TForm16(quiz::WindowId window)
+    : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {870, 784}, .outerSize = true,
             .border = BorderStyle::SizeToolWin, .placement = Placement::DesktopCenter, .colour = clSkyBlue,
             .scrollExtent = {849, 745}}) {
     Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, Text("Правильные ответы"), TimesNewRomanBold(32, clNavy), Fixed);

@@ -4,13 +4,14 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Form.h"
+#include "QuizEngine.h"
 
 #include <array>
 
 class TForm16 : public toolkit::Form {
     Q_OBJECT
 public:
-    TForm16();
+    explicit TForm16(quiz::WindowId window);
 
     toolkit::Label* Label1;
     toolkit::Panel* Panel1;

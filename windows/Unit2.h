@@ -4,11 +4,12 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Form.h"
+#include "QuizEngine.h"
 
 class TAboutBox : public toolkit::Form {
     Q_OBJECT
 public:
-    TAboutBox();
+    explicit TAboutBox(quiz::WindowId window);
 
     toolkit::Panel* Panel1;
     toolkit::Image* Image1;

@@ -1,4 +1,4 @@
-// TForm3: question 2; its question stands in a second static text, the first one blanked.
+// TForm3: question 2; its question stands in a second static text, the first one left blank (its row).
 #pragma once
 
 #include "Unit1.h"
@@ -6,12 +6,9 @@
 class TForm3 : public TForm1 {
     Q_OBJECT
 public:
-    TForm3();
+    explicit TForm3(quiz::WindowId window);
 
     toolkit::StaticText* StaticText2;
-
-protected:
-    explicit TForm3(const windows::QuestionWindow& row);
 };
 
 extern toolkit::FormRef<TForm3> Form3;

@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm4> Form4;
 
-TForm4::TForm4() : TForm3(windows::RowOf(quiz::WindowId::Form4)) {}
+TForm4::TForm4(quiz::WindowId window) : TForm3(window) {}

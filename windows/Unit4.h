@@ -6,7 +6,7 @@
 class TForm4 : public TForm3 {
     Q_OBJECT
 public:
-    TForm4();
+    explicit TForm4(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm4> Form4;

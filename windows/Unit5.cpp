@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm5> Form5;
 
-TForm5::TForm5() : TForm1(windows::RowOf(quiz::WindowId::Form5)) {}
+TForm5::TForm5(quiz::WindowId window) : TForm1(window) {}

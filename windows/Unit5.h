@@ -6,7 +6,7 @@
 class TForm5 : public TForm1 {
     Q_OBJECT
 public:
-    TForm5();
+    explicit TForm5(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm5> Form5;

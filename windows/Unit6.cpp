@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm6> Form6;
 
-TForm6::TForm6() : TForm1(windows::RowOf(quiz::WindowId::Form6)) {}
+TForm6::TForm6(quiz::WindowId window) : TForm1(window) {}

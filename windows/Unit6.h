@@ -6,7 +6,7 @@
 class TForm6 : public TForm1 {
     Q_OBJECT
 public:
-    TForm6();
+    explicit TForm6(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm6> Form6;

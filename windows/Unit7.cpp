@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm7> Form7;
 
-TForm7::TForm7() : TForm1(windows::RowOf(quiz::WindowId::Form7)) {}
+TForm7::TForm7(quiz::WindowId window) : TForm1(window) {}

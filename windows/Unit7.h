@@ -6,7 +6,7 @@
 class TForm7 : public TForm1 {
     Q_OBJECT
 public:
-    TForm7();
+    explicit TForm7(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm7> Form7;

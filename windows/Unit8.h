@@ -1,4 +1,4 @@
-// TForm8: question 7, in a question box 8 pixels wider than the template's.
+// TForm8: question 7; its row (WindowTable) gives it a wider question panel.
 #pragma once
 
 #include "Unit1.h"
@@ -6,7 +6,7 @@
 class TForm8 : public TForm1 {
     Q_OBJECT
 public:
-    TForm8();
+    explicit TForm8(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm8> Form8;

@@ -3,4 +3,4 @@
 
 toolkit::FormRef<TForm9> Form9;
 
-TForm9::TForm9() : TForm1(windows::RowOf(quiz::WindowId::Form9)) {}
+TForm9::TForm9(quiz::WindowId window) : TForm1(window) {}

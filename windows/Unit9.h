@@ -6,7 +6,7 @@
 class TForm9 : public TForm1 {
     Q_OBJECT
 public:
-    TForm9();
+    explicit TForm9(quiz::WindowId window);
 };
 
 extern toolkit::FormRef<TForm9> Form9;

@@ -6,6 +6,11 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"; report' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
 [ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
+# FORM_TITLES, RESULT_TITLE, SHEET_TITLE, ABOUT_TITLE and SITE_ADDRESS from the program's own tables, and the
+# tests' ANSWER_KEY; the tool is built beside the program's tests (QUIZ_FACTS names it for a program elsewhere).
+QUIZ_FACTS=${QUIZ_FACTS:-$(dirname "$TAVIRON")/tests/support/quiz_facts}
+[ -x "$QUIZ_FACTS" ] || { echo "no quiz_facts at $QUIZ_FACTS: build the tests, or set QUIZ_FACTS"; exit 2; }
+eval "$("$QUIZ_FACTS")"
 WORK=$(mktemp -d)
 APP_PID=
 XVFB_PID=
@@ -70,9 +75,6 @@ start_program() {
 
 # Escapes a text for an anchored xdotool regular expression.
 regex_of() { printf '%s' "$1" | sed -e 's/[][\.*^$?+(){}|/]/\\&/g'; }
-
-# The caption of a window: blanks, the name, blanks, the address, blanks.
-title_line() { printf '%*sТавирон. Мирелан.%*shttps://velorian.example/%*s' "$1" '' "$2" '' "$3" ''; }
 
 # Prints the one visible window whose title is exactly $1, waiting for it; fails otherwise.
 window_titled() {
@@ -159,22 +161,3 @@ settled_frame_of() {
     done
     fail "window $1 keeps moving: $now"
 }
-
-FORM_TITLES=(
-    "$(title_line 4 3 3)"   # Form1
-    "$(title_line 4 3 0)"   # Form3
-    "$(title_line 4 3 2)"   # Form4
-    "$(title_line 4 3 2)"   # Form5
-    "$(title_line 4 3 1)"   # Form6
-    "$(title_line 4 3 2)"   # Form7
-    "$(title_line 4 3 2)"   # Form8
-    "$(title_line 5 3 2)"   # Form9
-    "$(title_line 5 2 2)"   # Form10
-    "$(title_line 3 2 2)"   # Form11
-    "$(title_line 5 3 1)"   # Form12
-    "$(title_line 5 3 1)"   # Form13
-)
-RESULT_TITLE=$(title_line 4 3 2)
-SHEET_TITLE=$RESULT_TITLE
-ABOUT_TITLE="О программе"
-ANSWER_KEY=(2 2 3 1 3 3 1 3 1 1 3 1)

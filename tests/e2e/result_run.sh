@@ -63,7 +63,7 @@ about=$(window_titled "$ABOUT_TITLE")
 click_at "$about" 180 449                      # "Перейти на сайт VELORIAN "
 gone "$ABOUT_TITLE"
 for _ in $(seq 100); do [ -s "$WORK/opened" ] && break; sleep 0.05; done
-[ "$(cat "$WORK/opened" 2>/dev/null)" = "https://velorian.example/" ] || fail "the desktop was handed [$(cat "$WORK/opened" 2>/dev/null)]"
+[ "$(cat "$WORK/opened" 2>/dev/null)" = "$SITE_ADDRESS" ] || fail "the desktop was handed [$(cat "$WORK/opened" 2>/dev/null)]"
 
 STEP="the end"
 if [ "$ENDING" = frame ]; then

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
         int score = 0;
         for (std::size_t i = 0; i < reached; ++i) {
             const Question& q = kQuestions[i];
-            ASSERT_TRUE(Advance(q.window, true, true, true, score, run).has_value()) << quiz::NameOf(q.window);
+            ASSERT_TRUE(std::holds_alternative<quiz::Step>(Advance(q.window, true, true, true, score, run))) << quiz::NameOf(q.window);
         }
         const WindowId current = reached < std::size(kQuestions) ? kQuestions[reached].window : WindowId::Form15;
         ASSERT_EQ(run.Current(), current);
@@ -129,7 +130,7 @@ TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
         for (const Question& other : kQuestions) {
             if (other.window == current) continue;
             for (int option = 0; option <= 3; ++option) {  // 0: nothing checked, which must not bring the notice
-                EXPECT_THROW(Advance(other.window, option == 1, option == 2, option == 3, score, run), quiz::NotTheCurrentQuestion)
+                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(Advance(other.window, option == 1, option == 2, option == 3, score, run)))
                     << quiz::NameOf(other.window) << " while at " << quiz::NameOf(current) << ", option " << option;
             }
         }
@@ -141,10 +142,12 @@ TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
 TEST(QuizFlow, ARunMovesOnlyWhenAChoiceIsMade) {
     quiz::RunState run;
     int score = 0;
-    for (int press = 0; press < 3; ++press) EXPECT_EQ(Advance(WindowId::Form1, false, false, false, score, run), std::nullopt);
+    for (int press = 0; press < 3; ++press)
+        EXPECT_TRUE(std::holds_alternative<quiz::ChoiceNeeded>(Advance(WindowId::Form1, false, false, false, score, run)));
     EXPECT_EQ(run.Current(), WindowId::Form1);
-    const auto step = Advance(WindowId::Form1, true, false, false, score, run);  // wrong: no point, but it moves on
-    ASSERT_TRUE(step.has_value());
+    const quiz::Outcome outcome = Advance(WindowId::Form1, true, false, false, score, run);  // wrong: no point, but it moves on
+    const auto* step = std::get_if<quiz::Step>(&outcome);
+    ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->successor, WindowId::Form3);
     EXPECT_EQ(run.Current(), WindowId::Form3);
     EXPECT_EQ(score, 0);
@@ -165,9 +168,9 @@ TEST(QuizFlow, ABurstOfNextsScoresEachQuestionOnce) {
         for (const Question& q : kQuestions) {
             const int option = choose(q.item);
             expected += option == RightOf(q.item) ? 1 : 0;
-            ASSERT_TRUE(Advance(q.window, option == 1, option == 2, option == 3, score, run).has_value()) << name;
+            ASSERT_TRUE(std::holds_alternative<quiz::Step>(Advance(q.window, option == 1, option == 2, option == 3, score, run))) << name;
             for (int repeat = 0; repeat < 5; ++repeat)
-                EXPECT_THROW(Advance(q.window, option == 1, option == 2, option == 3, score, run), quiz::NotTheCurrentQuestion) << name;
+                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(Advance(q.window, option == 1, option == 2, option == 3, score, run))) << name;
             EXPECT_EQ(score, expected) << name << ", " << quiz::NameOf(q.window);
         }
         EXPECT_EQ(run.Current(), WindowId::Form15) << name;

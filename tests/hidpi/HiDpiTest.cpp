@@ -58,11 +58,3 @@ TEST(HiDpi, ControlsKeepTheirDesignPlacesAndPicturesDoubleInSize) {
     const QImage undoubled = source.copy(0, 0, 177, 150);
     EXPECT_GT(MeanDifference(shown.copy(0, 0, 177, 150), undoubled), 12.0);
 }
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    ::testing::InitGoogleTest(&argc, argv);
-    toolkit::Application application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -80,30 +80,30 @@ public:
         bool overQuestionWithoutChoice = false;
     };
 
-    NoticeAnswer() {
-        timer_.setInterval(2);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    }
     void Arm(Qt::Key key) {
         key_ = key;
         seen_.clear();
         stuck_ = false;
-        timer_.start();
+        if (watch_ == nullptr) {
+            watch_ = testing_support::WhenUp(testing_support::Up::ModalBox, [this](QWidget* box) { Answer(box); }, false, 2);
+        } else {
+            watch_->start();
+        }
     }
-    void Disarm() { timer_.stop(); }
+    void Disarm() {
+        if (watch_ != nullptr) watch_->stop();
+    }
     const std::vector<Seen>& SeenBoxes() const { return seen_; }
     int Answered() const { return answered_; }
     bool Stuck() const { return stuck_; }
 
 private:
-    void Answer() {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
+    void Answer(QWidget* box) {
+        QPointer<QWidget> modal = box;
         auto* over = AsQuestion(toolkit::Application::Instance().CurrentForm());
         seen_.push_back({modal->windowTitle(), modal->property("text").toString(), over != nullptr && !AnyOptionChecked(over)});
         ++answered_;
-        QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal.data();
-        QTest::keyClick(target, key_);
+        testing_support::PressOn(modal, key_);
         if (modal && modal->isVisible()) {
             // The key did not take it down; end it so the run can go on, and report it.
             stuck_ = true;
@@ -111,7 +111,7 @@ private:
         }
     }
 
-    QTimer timer_;
+    QPointer<QTimer> watch_;
     Qt::Key key_ = Qt::Key_Return;
     std::vector<Seen> seen_;
     bool stuck_ = false;

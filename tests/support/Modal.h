@@ -1,4 +1,4 @@
-// Answers the next modal box from a short polling timer, as a user at the keyboard would.
+// Meets the program's modal boxes (and Qt's popups) from a short polling timer, as a user at the keyboard would.
 #pragma once
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace testing_support {
 
@@ -16,28 +17,53 @@ struct SeenBox {
     bool seen = false;
 };
 
-// Presses `key` on the next modal window once it is up; records what it showed.
-inline void AnswerNextModal(Qt::Key key, SeenBox* seen = nullptr) {
-    auto* timer = new QTimer(QCoreApplication::instance());  // goes with the application if no box ever comes
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, key, seen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow()) return;
-        if (seen != nullptr) {
-            seen->seen = true;
-            seen->caption = modal->windowTitle();
-            seen->text = modal->property("text").toString();
+inline SeenBox Seen(const QWidget* box) { return {box->windowTitle(), box->property("text").toString(), true}; }
+
+// Presses `key` on a box as the keyboard does: on the control that has its focus, or on the box itself.
+inline void PressOn(QWidget* box, Qt::Key key) {
+    QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// The owner of the running test case's watches. The test entry ends them after every case, so that a
+// watch for a box that never came cannot answer the next case's box.
+inline QPointer<QObject>& Watches() {
+    static QPointer<QObject> owner;
+    return owner;
+}
+inline void EndWatches() { delete Watches().data(); }
+
+enum class Up { ModalBox, Popup };
+
+// Calls `act` with the modal box (or the popup) once one is up, from a timer polling every `intervalMs`; with
+// `once` the first only, otherwise every one until the returned timer is stopped. The box need not be the
+// active window: the monkey's bursts of presses bring up notices that are never activated.
+inline QTimer* WhenUp(Up what, std::function<void(QWidget*)> act, bool once = true, int intervalMs = 5) {
+    if (Watches() == nullptr) Watches() = new QObject(QCoreApplication::instance());
+    auto* timer = new QTimer(Watches());
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, what, act = std::move(act), once] {
+        QWidget* up = what == Up::ModalBox ? QApplication::activeModalWidget() : QApplication::activePopupWidget();
+        if (up == nullptr || !up->isVisible()) return;
+        if (once) {
+            timer->stop();
+            timer->deleteLater();
         }
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* target = focus != nullptr && focus->window() == modal ? focus : modal;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-        timer->stop();
-        timer->deleteLater();
+        act(up);
     });
     timer->start();
+    return timer;
+}
+
+// Presses `key` on the next modal box once it is up; records what it showed.
+inline void AnswerNextModal(Qt::Key key, SeenBox* seen = nullptr) {
+    WhenUp(Up::ModalBox, [key, seen](QWidget* box) {
+        if (seen != nullptr) *seen = Seen(box);
+        PressOn(box, key);
+    });
 }
 
 }  // namespace testing_support

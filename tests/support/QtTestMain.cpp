@@ -1,13 +1,36 @@
-// Test entry for the window tests: the offscreen platform, the program's application object, GoogleTest.
+// Test entry for the Qt tests: the offscreen platform, the program's application object, GoogleTest, and a
+// fresh start for every case, so that the binary runs whole, filtered or under a debugger alike.
 #include "Application.h"
+#include "Modal.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+namespace {
+
+// After each case: no form, no reference to one, no watch for a box and nothing queued for them is left.
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testing_support::EndWatches();
+        toolkit::Application::Instance().DiscardForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", TEST_SCALE_FACTOR);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     toolkit::Application application(argc, argv);
     application.SetTitle(QStringLiteral("Test title"));
+    // A Next handler drops its failures without a word; here every one fails the running case.
+    application.WatchDroppedFailures([](const QString& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail.toStdString(); });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -55,6 +55,7 @@ class ReadBeforeTheFirstFrame : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReadBeforeTheFirstFrame, CreatesItsFormAndEveryFormBeforeItOnly) {
     const int reference = GetParam();
+    created.clear();  // the forms of a case before are gone (the test entry discards them)
     AskForAll();
     EXPECT_EQ(created, First(1)) << "the main form comes at once, alone";
     Form* form = Read(reference);

@@ -239,10 +239,15 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
         EXPECT_TRUE(form->isVisible());
     }
 
-    button->OnClick([&] { ++after; throw 42; }, OnFailure::Drop);  // a Next handler: dropped without a word
+    // A Next handler: dropped without a word to the user, and told to whoever watches the dropped failures.
+    QStringList dropped;
+    const auto watcher = App().WatchDroppedFailures([&](const QString& detail) { dropped.append(detail); });
+    button->OnClick([&] { ++after; throw 42; }, OnFailure::Drop);
     button->click();
     QApplication::processEvents();
+    App().WatchDroppedFailures(watcher);
     EXPECT_EQ(after, 1);
+    EXPECT_EQ(dropped.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(form->isVisible());
 }
@@ -262,7 +267,7 @@ TEST(FormRules, PlacedAtTheDesktopCentreOnceAndKeptThere) {
 }
 
 TEST(FormRules, CaptionsKeepEveryBlank) {
-    const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://velorian.example/   ");
+    const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://caption.example/   ");
     Form form({.name = "F", .caption = caption, .size = {100, 100}});
     EXPECT_EQ(form.windowTitle(), caption);
 }

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "Modal.h"
 #include "QtPrinting.h"
 #include "TitleBar.h"
 
@@ -70,30 +71,15 @@ public:
     }
 };
 
-// Looks at the next modal box once it is up, then presses Escape on it.
-void InspectNextModal(std::function<void(QWidget*)> inspect) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        inspect(modal);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(modal, &press);
-    });
-    timer->start();
-}
-
 // The box as ShowInformation shows it, over a form; `inspect` runs while it is up.
 void WithNoticeBox(std::function<void(QWidget*)> inspect) {
     Form form({.name = "Owner", .caption = "Owner", .size = {300, 200}});
     form.Show();
     bool seen = false;
-    InspectNextModal([&](QWidget* box) {
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* box) {
         seen = true;
         inspect(box);
+        testing_support::PressOn(box, Qt::Key_Escape);
     });
     ShowInformation(QStringLiteral("Сделай выбор!"));
     EXPECT_TRUE(seen);

@@ -63,13 +63,9 @@ int main(int argc, char** argv) {
                          Click(Form1->BitBtn3);
                          return notice.seen && notice.text == toolkit::Text("Сделай выбор!") && OnlyVisible(Form1);
                      }});
-    const std::vector<quiz::WindowId> order = {
-        quiz::WindowId::Form1, quiz::WindowId::Form3,  quiz::WindowId::Form4,  quiz::WindowId::Form5,
-        quiz::WindowId::Form6, quiz::WindowId::Form7,  quiz::WindowId::Form8,  quiz::WindowId::Form9,
-        quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13,
-        quiz::WindowId::Form15};
+    const auto& order = quiz::RunOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        steps.push_back({"the right answer and Next", [i, order] {
+        steps.push_back({"the right answer and Next", [i, &order] {
                              auto* form = static_cast<TForm1*>(FormOf(order[i]));
                              const int right = kAnswerKey[i];
                              Click(right == 1 ? form->RadioButton1 : right == 2 ? form->RadioButton2 : form->RadioButton3);

@@ -157,25 +157,21 @@ TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
 TEST_F(WindowsTest, TheNoticeIsAModalAlertWithANamedIcon) {
     testing_support::SeenBox seen;
     QAccessible::State state;
+    QAccessible::Role role = QAccessible::NoRole;
     QString iconName, text;
-    auto* probe = new QTimer;
-    probe->setInterval(5);
-    QObject::connect(probe, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* box) {
         QAccessibleInterface* alert = Of(box);
-        if (alert->role() != QAccessible::AlertMessage) return;
+        role = alert->role();
         state = alert->state();
         text = alert->text(QAccessible::Value);
         for (auto* label : box->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) iconName = Name(label);
-        probe->stop();
+        seen = testing_support::Seen(box);
+        testing_support::PressOn(box, Qt::Key_Return);
     });
-    probe->start();
-    testing_support::AnswerNextModal(Qt::Key_Return, &seen);
     Click(Form1->BitBtn3);
-    delete probe;
     ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_TRUE(state.modal);
     EXPECT_EQ(text, Ru("Сделай выбор!"));
     EXPECT_EQ(iconName, QStringLiteral("Information"));

@@ -49,6 +49,8 @@ protected:
         if (dark_) QApplication::setPalette(DarkDesktop());
         WindowsTest::SetUp();
     }
+    void TearDown() override { QApplication::setPalette(desktop_); }
+    const QPalette desktop_ = QApplication::palette();
     bool dark_ = false;
 };
 

@@ -15,9 +15,20 @@ bool AnImagePluginIsLoaded() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
+// Looks at the process before the windows exist: a plugin loaded once stays for the life of the process.
+class PicturesTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        pluginBefore_ = AnImagePluginIsLoaded();
+        WindowsTest::SetUp();
+    }
+    bool pluginBefore_ = false;
+};
+
 }  // namespace
 
-TEST_F(WindowsTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
+TEST_F(PicturesTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
+    if (pluginBefore_) GTEST_SKIP() << "an earlier case of this process loaded an image plugin; run this case on its own";
     // Every picture the controls show, and every picture built into the program (the window icon among them).
     for (toolkit::Form* form : toolkit::Application::Instance().Forms())
         for (const toolkit::Image* image : form->findChildren<toolkit::Image*>())
@@ -29,7 +40,7 @@ TEST_F(WindowsTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
     EXPECT_FALSE(AnImagePluginIsLoaded());
 }
 
-TEST_F(WindowsTest, ThePhotographsAreTheirJpegFilesPixelForPixel) {
+TEST_F(PicturesTest, ThePhotographsAreTheirJpegFilesPixelForPixel) {
     for (const char* name : {"hands", "clergyman", "graduate", "schoolgirl", "banner"}) {
         const QImage built = toolkit::DecodePicture(QStringLiteral(":/pictures/%1.ppm").arg(QLatin1String(name))).toImage();
         const QImage source(QStringLiteral(PICTURES_DIR "/%1.jpg").arg(QLatin1String(name)));

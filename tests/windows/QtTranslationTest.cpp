@@ -2,6 +2,7 @@
 // and the texts of the program's own that no translation may touch.
 #include "Application.h"
 #include "Dialogs.h"
+#include "Modal.h"
 #include "Unit1.h"
 #include "Unit16.h"
 #include "WindowSet.h"
@@ -29,44 +30,28 @@ QChar::Script ExpectedScript() {
     return found != scripts.end() ? found->second : QChar::Script_Unknown;
 }
 
-// Runs `step` once a modal window is up, from a short polling timer.
-void WhenModalUp(const std::function<void(QWidget*)>& step) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        QWidget* up = QApplication::activeModalWidget();
-        if (up == nullptr || !up->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        step(up);
-    });
-    timer->start();
-}
-
 // The entries of the context menu that `bar` opens, as the user reads them. Up to Qt 6.10 the menu runs a
-// loop of its own inside sendEvent; from 6.11 it only pops up, and is read once it is up.
+// loop of its own inside sendEvent; from 6.11 it only pops up, and is read once it is up and filled.
 QStringList ContextMenuOf(QScrollBar* bar) {
     QStringList entries;
     bool read = false;
-    QTimer probe;
-    probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        QWidget* up = QApplication::activePopupWidget();
-        if (up == nullptr || !up->isVisible()) return;
-        auto* menu = qobject_cast<QMenu*>(up);
-        if (menu == nullptr || menu->actions().isEmpty()) return;  // up, but not yet filled
-        probe.stop();
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator()) entries << action->text();
-        up->close();
-        read = true;
-    });
-    probe.start();
+    QTimer* watch = testing_support::WhenUp(
+        testing_support::Up::Popup,
+        [&entries, &read](QWidget* up) {
+            auto* menu = qobject_cast<QMenu*>(up);
+            if (read || menu == nullptr || menu->actions().isEmpty()) return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text();
+            read = true;
+            up->close();
+        },
+        false);
     const QPoint middle = bar->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, middle, bar->mapToGlobal(middle));
     QApplication::sendEvent(bar, &event);
     const QDeadlineTimer deadline(5000);
     while (!read && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    delete watch;
     return entries;
 }
 
@@ -105,7 +90,7 @@ TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
     QApplication::processEvents();
     QString caption;
     QStringList buttons;
-    WhenModalUp([&](QWidget* box) {
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* box) {
         caption = box->windowTitle();
         for (QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
         box->close();

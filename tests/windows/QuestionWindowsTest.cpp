@@ -3,6 +3,7 @@
 
 #include "QueuedInput.h"
 #include "QuizEngine.h"
+#include "SharedTexts.h"
 
 #include "Unit4.h"
 
@@ -37,7 +38,7 @@ TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
 TEST_F(WindowsTest, CaptionsAreExactByteForByte) {
     const auto caption = [](int before, int between, int after) {
         return QString(before, u' ') + QStringLiteral("Тавирон. Мирелан.") + QString(between, u' ') +
-               QStringLiteral("https://velorian.example/") + QString(after, u' ');
+               toolkit::Text(shell::SiteAddress()) + QString(after, u' ');  // as configured (SITE_ADDRESS)
     };
     const std::vector<std::pair<WindowId, QString>> expected = {
         {WindowId::Form1, caption(4, 3, 3)},  {WindowId::Form3, caption(4, 3, 0)},  {WindowId::Form4, caption(4, 3, 2)},
@@ -143,8 +144,8 @@ TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
 
 TEST_F(WindowsTest, TheNoticeIsTheStandardInformationBox) {
     QMessageBox* box = nullptr;
-    QTimer::singleShot(0, [&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    testing_support::WhenUp(testing_support::Up::ModalBox, [&](QWidget* up) {
+        box = qobject_cast<QMessageBox*>(up);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         ASSERT_EQ(box->buttons().size(), 1);
@@ -252,7 +253,7 @@ TEST_F(WindowsTest, VariantsShowTheirItemInTheirOwnBox) {
         EXPECT_EQ(form->RadioButton2->text(), toolkit::Text(item.options[1]));
         EXPECT_EQ(form->RadioButton3->text(), toolkit::Text(item.options[2]));
         if (i > 0) {
-            EXPECT_EQ(box->geometry(), windows::RowOf(kQuestionOrder[i]).box);
+            EXPECT_EQ(box->geometry(), windows::RowOf(kQuestionOrder[i]).questionBox);
         }
     }
     // Question 2 and 3 leave nothing of the blanked first static text.

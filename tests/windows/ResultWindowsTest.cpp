@@ -16,7 +16,7 @@ using quiz::WindowId;
 namespace {
 
 std::vector<int> AnswersScoring(int score) {
-    std::vector<int> answers = kAnswerKey;
+    std::vector<int> answers(kAnswerKey.begin(), kAnswerKey.end());
     for (int i = score; i < 12; ++i) answers[static_cast<std::size_t>(i)] = kAnswerKey[static_cast<std::size_t>(i)] % 3 + 1;
     return answers;
 }

@@ -48,7 +48,9 @@ std::ostream& operator<<(std::ostream& out, const EarlyInput& input) { return ou
 class EarlyInputTest : public ::testing::TestWithParam<EarlyInput> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Form1, nullptr) << "every case starts with a fresh process";
+        ASSERT_EQ(Form1, nullptr) << "every case starts with no windows (the test entry discards them)";
+        Score = 0;
+        Progress = quiz::RunState();
         windows::CreateWindowSet();
         Form1->Show();  // the loop's start; no event has been handled yet, so no frame is on screen
     }

@@ -1,6 +1,7 @@
 // The program's window set under the offscreen platform, and the user's hands: keys, clicks, answers.
 #pragma once
 
+#include "AnswerKey.h"
 #include "Application.h"
 #include "Modal.h"
 #include "QtPrinting.h"
@@ -19,8 +20,11 @@
 
 class WindowsTest : public ::testing::Test {
 protected:
+    // A fresh run on fresh windows: the test entry has discarded the windows of the case before.
     void SetUp() override {
-        ASSERT_EQ(Form1, nullptr) << "every case starts with a fresh process";
+        ASSERT_TRUE(toolkit::Application::Instance().Forms().empty());
+        Score = 0;
+        Progress = quiz::RunState();
         windows::CreateWindowSet();
         Form1->Show();  // what the loop's start does; the other windows follow its first frame
         ASSERT_TRUE(QTest::qWaitFor([] { return toolkit::Application::Instance().Forms().size() == quiz::AllWindows.size(); }))
@@ -58,11 +62,8 @@ protected:
     }
 };
 
-inline const std::vector<quiz::WindowId> kQuestionOrder = {
-    quiz::WindowId::Form1, quiz::WindowId::Form3,  quiz::WindowId::Form4,  quiz::WindowId::Form5,
-    quiz::WindowId::Form6, quiz::WindowId::Form7,  quiz::WindowId::Form8,  quiz::WindowId::Form9,
-    quiz::WindowId::Form10, quiz::WindowId::Form11, quiz::WindowId::Form12, quiz::WindowId::Form13};
-inline const std::vector<int> kAnswerKey = {2, 2, 3, 1, 3, 3, 1, 3, 1, 1, 3, 1};
+// The question windows in the order a run meets them.
+inline const std::vector<quiz::WindowId> kQuestionOrder(quiz::RunOrder().begin(), quiz::RunOrder().end() - 1);
 
 // Answers every question by clicking the given options and Next; returns the final score.
 inline int AnswerAll(const std::vector<int>& options) {

@@ -1,0 +1,25 @@
+// The parts of Qt's own widgets that the toolkit finds by name are there, by those names, on real widgets.
+#include "QtInternals.h"
+#include "QtPrinting.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+using namespace toolkit::qt_internals;
+
+TEST(QtInternals, AScrollAreasViewportHasTheNameTheTabOrderLooksFor) {
+    // The sheet's controls sit in a scroll area; the tab order walks into it through its viewport.
+    QScrollArea area;
+    ASSERT_NE(area.viewport(), nullptr);
+    EXPECT_EQ(area.viewport()->objectName(), QLatin1String(kScrollAreaViewport));
+}
+
+TEST(QtInternals, AMessageBoxsIconLabelHasTheNameTheScreenReaderSupportLooksFor) {
+    // The notice's icon is given a name for screen readers; it is found as this label, holding the icon.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Сделай выбор!"), QMessageBox::Ok);
+    const auto* icon = box.findChild<QLabel*>(QLatin1String(kMessageBoxIcon));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+}
