@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Compositor.h"
 #include "Controls.h"
 #include "Placement.h"
 
@@ -160,6 +161,7 @@ void Form::Show() {
         app.Invoke(onShow_, OnFailure::Report);
         if (!placed_) ChooseColours();
         Place();
+        if (def_.owner == Owner::CurrentForm) OpenOver(this, app.CurrentForm());
         QWidget::show();
     }
     raise();
