@@ -17,4 +17,17 @@ void OpenOver(QWidget* window, const QWidget* owner) {
     window->windowHandle()->setTransientParent(parent);
 }
 
+void RetellTitles(const QList<QWidget*>& windows) {
+    if (!CompositorPlacesWindows()) return;
+    // A compositor takes a title again only when it differs from the last one, so the window first says it with
+    // one more trailing blank, which no title bar shows (kwin collapses blank runs), then as it is; both go out
+    // together, before the compositor draws anything with them.
+    for (QWidget* window : windows) {
+        QWindow* handle = window->windowHandle();
+        if (!window->isVisible() || handle == nullptr) continue;
+        handle->setTitle(window->windowTitle() + QLatin1Char(' '));
+        handle->setTitle(window->windowTitle());
+    }
+}
+
 }  // namespace toolkit

@@ -225,7 +225,13 @@ void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;  // minimised: it keeps its pixels for when it comes back
     holdsHiddenFrame_ = true;
-    Application::Instance().FormHidden(this);
+    Application& app = Application::Instance();
+    app.FormHidden(this);
+    // A successor with the same caption was shown while this form was still on screen.
+    QList<QWidget*> others;
+    for (Form* form : app.Forms())
+        if (form != this && form->windowTitle().simplified() == windowTitle().simplified()) others.append(form);
+    RetellTitles(others);
 }
 
 void Form::ReleaseHiddenFrame() {
