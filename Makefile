@@ -8,6 +8,7 @@ TEST_PACKAGES := libgtest-dev \
                  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \
                  xserver-xorg-core xserver-xorg-video-dummy \
                  weston qt6-wayland libweston-10-dev \
+                 mutter kwin-wayland kwin-style-breeze xwayland libwayland-dev libwayland-bin plasma-wayland-protocols \
                  desktop-file-utils appstream appstream-compose python3-gi gir1.2-glib-2.0 \
                  librsvg2-bin icoutils hyperfine time binutils \
                  dpkg-dev file lintian valgrind man-db python3 \
