@@ -251,7 +251,7 @@ class MutterInput:
         from gi.repository import GLib
         self.GLib, self.bus = GLib, session.bus
         path = self.call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession").unpack()[0]
-        self.session = path
+        self.session, self.at = path, None
         self.call(path, "org.gnome.Mutter.RemoteDesktop.Session", "Start")
 
     def call(self, path, interface, method, signature=None, args=()):
@@ -262,10 +262,14 @@ class MutterInput:
         self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode", "(ub)", (code, pressed))
 
     def move_to(self, x, y):
-        # Relative motion only (absolute motion needs a screen-cast stream): to the top-left corner, then on.
+        # Relative motion only (absolute motion needs a screen-cast stream): into the top-left corner once,
+        # where the screen's edge stops it, then by the difference to each point.
         session = "org.gnome.Mutter.RemoteDesktop.Session"
-        self.call(self.session, session, "NotifyPointerMotionRelative", "(dd)", (-4.0 * WIDTH, -4.0 * HEIGHT))
-        self.call(self.session, session, "NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
+        if self.at is None:
+            self.call(self.session, session, "NotifyPointerMotionRelative", "(dd)", (-4.0 * WIDTH, -4.0 * HEIGHT))
+            self.at = (0, 0)
+        self.call(self.session, session, "NotifyPointerMotionRelative", "(dd)", (float(x - self.at[0]), float(y - self.at[1])))
+        self.at = (x, y)
 
 
 class KwinInput:
@@ -307,7 +311,7 @@ class WaylandTrace:
         self.windows = {}  # number -> {"title", "surface", "parent", "gone", "geometry", "dialog"}
         self.keyboard = None  # window number
         self.pointer = None   # (window number, x, y)
-        self.globals = set()
+        self.pointer_events = 0
         self.count = 0
 
     def update(self):
@@ -321,65 +325,74 @@ class WaylandTrace:
             self.line(raw.decode("utf-8", errors="replace"))
 
     def line(self, text):
-        m = re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", text)
-        if m:
-            self.surface_of_xdg[m.group(1)] = m.group(2)
-            return
-        m = re.search(r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", text)
-        if m:
-            self.count += 1
-            surface = self.surface_of_xdg.get(m.group(1))
-            self.windows[self.count] = {"title": None, "surface": surface, "parent": None, "gone": False,
-                                        "geometry": None, "xdg": m.group(1), "dialog": False}
-            self.window_of_surface[surface] = self.count
-            self.window_of_toplevel[m.group(2)] = self.count
-            return
-        m = re.search(r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)\s*$", text)
-        if m and m.group(1) in self.window_of_toplevel:
-            self.windows[self.window_of_toplevel[m.group(1)]]["title"] = m.group(2)
-            return
-        m = re.search(r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", text)
-        if m and m.group(1) in self.window_of_toplevel:
-            self.windows[self.window_of_toplevel[m.group(1)]]["parent"] = self.window_of_toplevel.get(m.group(2))
-            return
-        m = re.search(r"-> \w+@\d+\.get_xdg_dialog\(new id \w+@\d+, xdg_toplevel@(\d+)\)", text)
-        if m and m.group(1) in self.window_of_toplevel:
-            self.windows[self.window_of_toplevel[m.group(1)]]["dialog"] = True
-            return
-        m = re.search(r"-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", text)
-        if m:
-            for window in self.windows.values():
-                if window["xdg"] == m.group(1) and not window["gone"]:
-                    window["geometry"] = tuple(int(v) for v in m.groups()[1:])
-            return
-        m = re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", text)
-        if m and m.group(1) in self.window_of_toplevel:
-            number = self.window_of_toplevel.pop(m.group(1))
+        for pattern, handle in self.EVENTS:
+            m = pattern.search(text)
+            if m:
+                handle(self, *m.groups())
+                if "wl_pointer@" in pattern.pattern:
+                    self.pointer_events += 1
+                return
+
+    def xdg_surface(self, xdg, surface):
+        self.surface_of_xdg[xdg] = surface
+
+    def toplevel(self, xdg, toplevel):
+        self.count += 1
+        surface = self.surface_of_xdg.get(xdg)
+        self.windows[self.count] = {"title": None, "surface": surface, "parent": None, "gone": False,
+                                    "geometry": None, "xdg": xdg, "dialog": False}
+        self.window_of_surface[surface] = self.count
+        self.window_of_toplevel[toplevel] = self.count
+
+    def of(self, toplevel):
+        number = self.window_of_toplevel.get(toplevel)
+        return self.windows[number] if number else {}
+
+    def title(self, toplevel, title):
+        self.of(toplevel)["title"] = title
+
+    def parent(self, toplevel, parent):
+        self.of(toplevel)["parent"] = self.window_of_toplevel.get(parent)
+
+    def dialog(self, toplevel):
+        self.of(toplevel)["dialog"] = True
+
+    def geometry(self, xdg, *numbers):
+        for window in self.windows.values():
+            if window["xdg"] == xdg and not window["gone"]:
+                window["geometry"] = tuple(int(v) for v in numbers)
+
+    def destroyed(self, toplevel):
+        number = self.window_of_toplevel.pop(toplevel, None)
+        if number:
             self.windows[number]["gone"] = True
             if self.keyboard == number:
                 self.keyboard = None
-            return
-        m = re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),", text)
-        if m:
-            self.keyboard = self.window_of_surface.get(m.group(1))
-            return
-        if re.search(r"wl_keyboard@\d+\.leave\(", text):
-            self.keyboard = None
-            return
-        m = re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), (-?[\d.]+), (-?[\d.]+)\)", text)
-        if m:
-            self.pointer = (self.window_of_surface.get(m.group(1)), float(m.group(2)), float(m.group(3)))
-            return
-        m = re.search(r"wl_pointer@\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)", text)
-        if m and self.pointer:
-            self.pointer = (self.pointer[0], float(m.group(1)), float(m.group(2)))
-            return
-        if re.search(r"wl_pointer@\d+\.leave\(", text):
-            self.pointer = None
-            return
-        m = re.search(r"wl_registry@\d+\.global\(\d+, \"(\w+)\", \d+\)", text)
-        if m:
-            self.globals.add(m.group(1))
+
+    def keyboard_on(self, surface):
+        self.keyboard = self.window_of_surface.get(surface) if surface else None
+
+    def pointer_on(self, surface, x, y):
+        self.pointer = (self.window_of_surface.get(surface), float(x), float(y)) if surface else None
+
+    def pointer_moved(self, x, y):
+        if self.pointer:
+            self.pointer = (self.pointer[0], float(x), float(y))
+
+    EVENTS = [(re.compile(pattern), handle) for pattern, handle in [
+        (r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", xdg_surface),
+        (r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", toplevel),
+        (r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)\s*$", title),
+        (r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", parent),
+        (r"-> \w+@\d+\.get_xdg_dialog\(new id \w+@\d+, xdg_toplevel@(\d+)\)", dialog),
+        (r"-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", geometry),
+        (r"-> xdg_toplevel@(\d+)\.destroy\(\)", destroyed),
+        (r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),", keyboard_on),
+        (r"wl_keyboard@\d+\.leave\(\d+, (?:wl_surface@)?()", keyboard_on),
+        (r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), (-?[\d.]+), (-?[\d.]+)\)", pointer_on),
+        (r"wl_pointer@\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)", pointer_moved),
+        (r"wl_pointer@\d+\.leave\(\d+, (?:wl_surface@)?()()()", pointer_on),
+    ]]
 
     def focused(self):
         """(number, title) of the window with the keyboard, or None."""
@@ -642,9 +655,16 @@ class Desktop:
         # Where a dialog is likely first (over the middle, the corner mutter puts windows in), then everywhere.
         points = [(WIDTH // 2, HEIGHT // 2), (8, 8)] + [(x, y) for y in range(20, HEIGHT, 80) for x in range(20, WIDTH, 80)]
         for x, y in points:
-            self.input.move_to(x, y)
-            time.sleep(0.05)
             self.trace.update()
+            before = self.trace.pointer_events
+            self.input.move_to(x, y)
+            # A move within or across the program's surfaces answers with events; one outside them all, with none.
+            try:
+                wait_for("pointer events", lambda: self.trace.update() or self.trace.pointer_events > before, timeout=0.2, step=0.01)
+                time.sleep(0.03)
+                self.trace.update()
+            except Failure:
+                pass
             p = self.trace.pointer
             if p and p[0] == window:
                 return (round(x - p[1]), round(y - p[2]))
