@@ -190,42 +190,39 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
-        forget_x_display(self.x_display, [p.pid for p in self.processes])
+        forget_x_displays([p.pid for p in self.processes])
         shutil.rmtree(self.work, ignore_errors=True)
 
 
-def x_display_of(pid):
-    """The X display whose lock file the compositor (which starts Xwayland) holds."""
+def x_locks():
+    """The X displays' lock files in /tmp: (display number, the pid that holds it)."""
     for entry in os.listdir("/tmp"):
         match = re.fullmatch(r"\.X(\d+)-lock", entry)
         if not match:
             continue
         try:
             with open(os.path.join("/tmp", entry)) as f:
-                if f.read().strip() == str(pid):
-                    return ":" + match.group(1)
-        except OSError:
+                yield int(match.group(1)), int(f.read().strip())
+        except (OSError, ValueError):
             pass
-    return None
 
 
-def forget_x_display(display, pids):
-    """A compositor that ends badly leaves its X lock and socket behind; they would hold the display number."""
-    if display is None:
-        return
-    number = display[1:]
-    lock = "/tmp/.X%s-lock" % number
-    try:
-        with open(lock) as f:
-            holder = int(f.read().strip())
-    except (OSError, ValueError):
-        return
-    if holder in pids:
-        for path in (lock, "/tmp/.X11-unix/X" + number):
-            try:
-                os.unlink(path)
-            except OSError:
-                pass
+def x_display_of(pid):
+    """The X display whose lock file the compositor (which starts Xwayland) holds; mutter holds a second one,
+    above it, for its own services."""
+    numbers = sorted(number for number, holder in x_locks() if holder == pid)
+    return ":%d" % numbers[0] if numbers else None
+
+
+def forget_x_displays(pids):
+    """A compositor that ends leaves its X locks and sockets behind; they would hold the display numbers."""
+    for number, holder in list(x_locks()):
+        if holder in pids:
+            for path in ("/tmp/.X%d-lock" % number, "/tmp/.X11-unix/X%d" % number):
+                try:
+                    os.unlink(path)
+                except OSError:
+                    pass
 
 
 def ensure_x11_socket_folder():
