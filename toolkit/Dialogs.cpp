@@ -78,6 +78,8 @@ private:
 
 void ShowInformation(const QString& text) {
     QPointer<Form> owner = Application::Instance().CurrentForm();
+    // The form is the box's parent, so Qt makes it the box's transient parent too (WM_TRANSIENT_FOR on X11,
+    // the toplevel's parent on Wayland, where the compositor alone decides where the box goes).
     NoticeBox box(text, owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(QMessageBox::Ok);

@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Compositor.h"
 #include "Controls.h"
 #include "Placement.h"
 
@@ -160,6 +161,7 @@ void Form::Show() {
         app.Invoke(onShow_, OnFailure::Report);
         if (!placed_) ChooseColours();
         Place();
+        if (def_.owner == Owner::CurrentForm) OpenOver(this, app.CurrentForm());
         QWidget::show();
     }
     raise();
@@ -223,7 +225,13 @@ void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;  // minimised: it keeps its pixels for when it comes back
     holdsHiddenFrame_ = true;
-    Application::Instance().FormHidden(this);
+    Application& app = Application::Instance();
+    app.FormHidden(this);
+    // A successor with the same caption was shown while this form was still on screen.
+    QList<QWidget*> others;
+    for (Form* form : app.Forms())
+        if (form != this && form->windowTitle().simplified() == windowTitle().simplified()) others.append(form);
+    RetellTitles(others);
 }
 
 void Form::ReleaseHiddenFrame() {

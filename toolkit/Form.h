@@ -15,6 +15,8 @@ namespace toolkit {
 
 enum class BorderStyle { ToolWindow, SizeToolWin, Dialog };
 enum class Placement { DesktopCenter, ScreenCenter };
+// The window a form belongs to while it is on screen: none, or the form that was current when it was shown.
+enum class Owner { None, CurrentForm };
 
 struct FormDef {
     QString name;
@@ -23,6 +25,7 @@ struct FormDef {
     bool outerSize = false;
     BorderStyle border = BorderStyle::ToolWindow;
     Placement placement = Placement::DesktopCenter;
+    Owner owner = Owner::None;  // where the compositor places windows, it opens the form over its owner
     Colour colour = clGradientInactiveCaption;
     Font font = DefaultFont();
     QSize scrollExtent;          // set: the client scrolls over contents of this size

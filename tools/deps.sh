@@ -12,6 +12,7 @@ TEST="libgtest-dev
       xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
       xserver-xorg-core xserver-xorg-video-dummy
       weston qt6-wayland
+      mutter kwin-wayland kwin-style-breeze xwayland libwayland-dev libwayland-bin plasma-wayland-protocols
       desktop-file-utils appstream appstream-compose librsvg2-common python3-gi python3-yaml gir1.2-glib-2.0
       librsvg2-bin libjxl-tools icoutils time binutils
       dpkg-dev file lintian valgrind man-db python3

@@ -39,7 +39,7 @@ constexpr std::array<SheetLine, 12> kLines{{
 
 TForm16::TForm16(quiz::WindowId window)
     : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {870, 784}, .outerSize = true,
-            .border = BorderStyle::SizeToolWin, .placement = Placement::DesktopCenter, .colour = clSkyBlue,
+            .border = BorderStyle::SizeToolWin, .placement = Placement::DesktopCenter, .owner = Owner::CurrentForm, .colour = clSkyBlue,
             .scrollExtent = {849, 745}}) {
     Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, Text("Правильные ответы"), TimesNewRomanBold(32, clNavy), Fixed);
     Panel1  = new Panel(Client(), "Panel1", {8, 48, 841, 657}, clScrollBar);

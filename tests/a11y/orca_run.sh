@@ -83,7 +83,8 @@ press "$result" shift+Tab
 expect_said "О программе button"
 press "$result" Return
 about=$(window_titled "$ABOUT_TITLE")
-expect_said "Тавирон. Мирелан." "dialog" "Программу сделал автор сайта VELORIAN для всех его посетителей"
+# The terms of use are read with the rest: the program is given "as is", in both languages.
+expect_said "Тавирон. Мирелан." "dialog" "Программу сделал автор сайта VELORIAN для всех его посетителей" '"как есть" ("as is")'
 expect_not_said "label"
 press "$about" Tab
 expect_said "OK button"

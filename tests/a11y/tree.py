@@ -89,8 +89,9 @@ elif state == "about":
     dialog = window(app, pyatspi.ROLE_DIALOG)
     check(dialog.name == "О программе", "About name: %r" % dialog.name)
     texts = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
-    check(texts == ["Тавирон. Мирелан. ", "Программу сделал автор сайта VELORIAN для всех его посетителей"],
-          "About texts, blank ones left out: %r" % texts)
+    check(texts[:2] == ["Тавирон. Мирелан. ", "Программу сделал автор сайта VELORIAN для всех его посетителей"]
+          and len(texts) == 3 and '"как есть"' in texts[2] and '"as is"' in texts[2],
+          "About texts: name, credit line, terms of use, blank ones left out: %r" % texts)
     images = find(dialog, pyatspi.ROLE_IMAGE)
     check([i.name for i in images] == ["Эмблема VELORIAN", "Значок VELORIAN"], "About pictures: %r" % [i.name for i in images])
     check(all(len(i.description) > len(i.name) for i in images), "About pictures are described")

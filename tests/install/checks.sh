@@ -227,6 +227,10 @@ manual)
         # What the program itself says it is, and what it was configured with.
         grep -qF -- "$version" "$page" || fail "the $language page does not name [$version]"
         grep -qF -- "$site" "$page" || fail "the $language page does not name the site $site"
+        # The terms of use, as the About window states them, in both languages.
+        for words in "as is" "как есть"; do
+            tr -s ' \n' '  ' <"$page" | grep -qF -- "$words" || fail "the $language page does not give the terms of use [$words]"
+        done
         for option in -h --help -v --version -platform -display; do
             grep -qE -- "(^|[ ,])$option([ ,]|$)" "$page" || fail "the $language page does not name the option $option"
         done

@@ -97,7 +97,7 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_EQ(Name(Form1->Panel2), Ru("Вопрос"));
     EXPECT_EQ(Description(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"));
     EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы")));
-    // Form3's blanked StaticText1, the About window's three static texts of blanks, all on screen.
+    // Form3's blanked StaticText1, the About window's two static texts of blanks, all on screen; its terms of use are read.
     Click(Form1->RadioButton2);
     Click(Form1->BitBtn3);
     TForm1* form3 = Question(quiz::WindowId::Form3);
@@ -106,9 +106,10 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_FALSE(Of(form3->Panel2)->state().invisible);
     EXPECT_TRUE(Of(form3->StaticText1)->state().invisible);
     EXPECT_EQ(Description(form3->Panel2), Name(static_cast<TForm3*>(form3)->StaticText2).simplified());
-    for (QWidget* blank : {static_cast<QWidget*>(AboutBox->StaticText1), static_cast<QWidget*>(AboutBox->StaticText2),
-                           static_cast<QWidget*>(AboutBox->StaticText3)})
+    for (QWidget* blank : {static_cast<QWidget*>(AboutBox->StaticText2), static_cast<QWidget*>(AboutBox->StaticText3)})
         EXPECT_TRUE(Of(blank)->state().invisible) << blank->objectName().toStdString();
+    EXPECT_FALSE(Of(AboutBox->StaticText1)->state().invisible);
+    EXPECT_TRUE(Name(AboutBox->StaticText1).contains(Ru("\"как есть\" (\"as is\")")));
     EXPECT_FALSE(Of(AboutBox->ProductName)->state().invisible);
     EXPECT_EQ(Of(AboutBox)->role(), QAccessible::Dialog);
 }

@@ -171,6 +171,20 @@ TEST_F(WindowsTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHides) {
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
 }
 
+TEST_F(WindowsTest, AboutStatesItsTermsInTwoLinesThatFitTheirBox) {
+    const toolkit::StaticText* terms = AboutBox->StaticText1;
+    EXPECT_TRUE(terms->text().contains(QString::fromUtf8("\"как есть\"")));
+    EXPECT_TRUE(terms->text().contains(QStringLiteral("\"as is\"")));
+    EXPECT_EQ(terms->size(), QSize(233, 33));
+    const QStringList lines = terms->Lines();
+    ASSERT_EQ(lines.size(), 2);
+    const QFontMetrics metrics(terms->font());
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), terms->width()) << line.toStdString();
+    EXPECT_LE(2 * metrics.lineSpacing(), terms->height());
+    EXPECT_EQ(AboutBox->StaticText2->text(), QStringLiteral(" "));
+    EXPECT_EQ(AboutBox->StaticText3->text(), QStringLiteral("         "));
+}
+
 TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
     Click(Form1->BitBtn2);
     const QRect screen = Form1->screen()->geometry();
