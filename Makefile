@@ -39,7 +39,14 @@ bench: build
 clean:
 	rm -rf $(BUILD)
 
-.PHONY: package test-package memcheck
+.PHONY: package test-package memcheck test-release
+
+# `make test` (or MAKE_ARGS) on another Debian release, in a clean chroot made with debootstrap: RELEASE=trixie,
+# testing, bookworm, ... (tools/test-release.sh says more).
+RELEASE   ?= trixie
+MAKE_ARGS ?= test
+test-release:
+	tools/test-release.sh $(RELEASE) $(MAKE_ARGS)
 
 package: deps
 	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

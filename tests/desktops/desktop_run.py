@@ -11,6 +11,7 @@ Xwayland the X tools tell it. Exit status 77: what the test needs is missing on 
 """
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -20,7 +21,6 @@ import time
 
 SKIP = 77
 WIDTH, HEIGHT = 1280, 1024
-SITE = "https://velorian.example/"
 HERE = os.path.dirname(os.path.abspath(__file__))
 KEY = {"shift": 42, "Tab": 15, "Return": 28, "Up": 103, "Escape": 1}
 
@@ -39,20 +39,29 @@ def check(condition, what):
         raise Failure(what)
 
 
-def title_line(before, between, after):
-    return " " * before + "Тавирон. Мирелан." + " " * between + SITE + " " * after
+def quiz_facts(program):
+    """The captions, the answer key and the site address, as the program's tests' quiz_facts prints them
+    (shell assignments); the tool is built beside the program's tests, or named by QUIZ_FACTS."""
+    tool = os.environ.get("QUIZ_FACTS") or os.path.join(os.path.dirname(program), "tests", "support", "quiz_facts")
+    if not os.access(tool, os.X_OK):
+        sys.exit("no quiz_facts at %s: build the tests, or set QUIZ_FACTS" % tool)
+    facts = {}
+    for line in subprocess.run([tool], check=True, capture_output=True, text=True).stdout.splitlines():
+        name, _, value = line.partition("=")
+        facts[name] = shlex.split(value[1:-1] if value.startswith("(") else value)
+    return facts
 
 
-FORM_TITLES = [title_line(*b) for b in [(4, 3, 3), (4, 3, 0), (4, 3, 2), (4, 3, 2), (4, 3, 1), (4, 3, 2), (4, 3, 2),
-                                        (5, 3, 2), (5, 2, 2), (3, 2, 2), (5, 3, 1), (5, 3, 1)]]
-RESULT_TITLE = SHEET_TITLE = title_line(4, 3, 2)
-ABOUT_TITLE = "О программе"
+FACTS = quiz_facts(sys.argv[3]) if len(sys.argv) > 3 else {}
+FORM_TITLES = FACTS.get("FORM_TITLES", [])
+RESULT_TITLE = FACTS.get("RESULT_TITLE", [""])[0]
+SHEET_TITLE = FACTS.get("SHEET_TITLE", [""])[0]
+ABOUT_TITLE = FACTS.get("ABOUT_TITLE", [""])[0]
 NOTICE_TITLE = "Information"
 
 
 def answer_key():
-    with open(os.path.join(HERE, "..", "engine", "AnswerKey.h"), encoding="utf-8") as f:
-        return [int(n) for n in re.search(r"\{([\d,\s]+)\}", f.read()).group(1).split(",")]
+    return [int(n) for n in FACTS["ANSWER_KEY"]]
 
 
 def wait_for(what, probe, timeout=10.0, step=0.05):
