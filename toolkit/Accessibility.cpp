@@ -321,6 +321,7 @@ void NameNoticeIcon(QMessageBox* box) {
 }
 
 void StayOnAccessibilityBus() {
+    if (kQtFollowsAccessibilitySwitch) return;
     if (qEnvironmentVariableIsSet(ForgetSwitchOnceActive::kSwitch)) return;  // the user's own choice stands
     qputenv(ForgetSwitchOnceActive::kSwitch, "1");
     g_switchSetHere = true;

@@ -6,14 +6,21 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 
 class QMessageBox;
 
 namespace toolkit {
 
+// Whether Qt itself starts talking to the accessibility bus when the desktop's switch is turned on after the
+// program started. Qt 6.4 reads the switch once, at start-up; 6.8 and 6.11 follow it (the a11y_switch test
+// measures it on each release and fails when this does not match; the versions between were not measured and
+// keep the toolkit's switch).
+inline constexpr bool kQtFollowsAccessibilitySwitch = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // Keeps Qt on the desktop's accessibility bus whether or not a screen reader runs at start-up, so that one
-// started later finds the program. Only sets Qt's own switch; no call of its own, so start-up never waits.
-// Called once, before the application object exists.
+// started later finds the program, where Qt does not follow the desktop's switch. Only sets Qt's own switch;
+// no call of its own, so start-up never waits. Called once, before the application object exists.
 void StayOnAccessibilityBus();
 
 // Installs the toolkit's accessible interfaces; once the application object exists.
