@@ -335,7 +335,7 @@ class WaylandTrace:
             m = pattern.search(text)
             if m:
                 handle(self, *m.groups())
-                if "wl_pointer@" in pattern.pattern:
+                if "wl_pointer" in pattern.pattern:
                     self.pointer_events += 1
                 return
 
@@ -385,19 +385,20 @@ class WaylandTrace:
         if self.pointer:
             self.pointer = (self.pointer[0], float(x), float(y))
 
+    # libwayland 1.23 (Debian 13 and later) writes an object as name#id, earlier ones as name@id.
     EVENTS = [(re.compile(pattern), handle) for pattern, handle in [
-        (r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", xdg_surface),
-        (r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", toplevel),
-        (r"-> xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)\s*$", title),
-        (r"-> xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)", parent),
-        (r"-> \w+@\d+\.get_xdg_dialog\(new id \w+@\d+, xdg_toplevel@(\d+)\)", dialog),
-        (r"-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", geometry),
-        (r"-> xdg_toplevel@(\d+)\.destroy\(\)", destroyed),
-        (r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),", keyboard_on),
-        (r"wl_keyboard@\d+\.leave\(\d+, (?:wl_surface@)?()", keyboard_on),
-        (r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), (-?[\d.]+), (-?[\d.]+)\)", pointer_on),
-        (r"wl_pointer@\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)", pointer_moved),
-        (r"wl_pointer@\d+\.leave\(\d+, (?:wl_surface@)?()()()", pointer_on),
+        (r"get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)", xdg_surface),
+        (r"-> xdg_surface[@#](\d+)\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)", toplevel),
+        (r"-> xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)\s*$", title),
+        (r"-> xdg_toplevel[@#](\d+)\.set_parent\((?:xdg_toplevel[@#](\d+)|nil)\)", parent),
+        (r"-> \w+[@#]\d+\.get_xdg_dialog\(new id \w+[@#]\d+, xdg_toplevel[@#](\d+)\)", dialog),
+        (r"-> xdg_surface[@#](\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)", geometry),
+        (r"-> xdg_toplevel[@#](\d+)\.destroy\(\)", destroyed),
+        (r"wl_keyboard[@#]\d+\.enter\(\d+, wl_surface[@#](\d+),", keyboard_on),
+        (r"wl_keyboard[@#]\d+\.leave\(\d+, (?:wl_surface[@#])?()", keyboard_on),
+        (r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), (-?[\d.]+), (-?[\d.]+)\)", pointer_on),
+        (r"wl_pointer[@#]\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)", pointer_moved),
+        (r"wl_pointer[@#]\d+\.leave\(\d+, (?:wl_surface[@#])?()()()", pointer_on),
     ]]
 
     def focused(self):
