@@ -2,7 +2,7 @@
 BUILD      ?= build
 CMAKE_ARGS ?=
 # What building and running need; the test bench adds its own tools (`make test` and the checks below).
-RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev \
+RUN_PACKAGES  := build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev \
                  fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 TEST_PACKAGES := libgtest-dev \
                  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick \

@@ -2,11 +2,14 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "FontSet.h"
 #include "Form.h"
 #include "InputGate.h"
 #include "Keyboard.h"
 #include "Style.h"
+#include "TitleBar.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,17 +23,24 @@ namespace toolkit {
 namespace {
 
 // Qt's own strings (a scroll bar's menu, the error box's button) in the user's language, from the
-// translations Debian installs with Qt. The windows keep their left-to-right layout in every language.
-void InstallQtTranslation() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
-    }
+// translations Debian installs with Qt; none where Qt's English is the user's language.
+std::unique_ptr<QTranslator> LoadQtTranslation() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
+// The windows keep their left-to-right layout in every language.
+void InstallQtTranslation(std::unique_ptr<QTranslator> translator) {
+    if (translator == nullptr) return;
     const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();  // right to left only by -reverse
-    QCoreApplication::installTranslator(translator);
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
     QGuiApplication::setLayoutDirection(direction);
 }
+
+
 
 // What the error box tells the user: what happened and what to do; the technical detail on a line of its own.
 QString FailureText(const QString& detail) {
@@ -43,11 +53,30 @@ QString FailureText(const QString& detail) {
 
 Application* Application::instance_ = nullptr;
 
-Application::Application(int& argc, char** argv) {
+FontNeeds Application::ProgramFontNeeds(const QString& language) {
+    return {.families = {FamilyOf(Font::Face::MSSansSerif), FamilyOf(Font::Face::TimesNewRoman)},
+            .requested = {TitleFamilyInSettings()},
+            .language = language};
+}
+
+Application::Application(int& argc, char** argv, FontChoice fonts) {
     instance_ = this;
     StayOnAccessibilityBus();
+    // The font set is chosen before Qt's font database exists, and depends on the translation's language.
+    std::unique_ptr<QTranslator> translator = LoadQtTranslation();
+    FontNeeds needs = ProgramFontNeeds(translator != nullptr ? translator->language() : QString());
+    const bool narrowed = fonts == FontChoice::Reachable && NarrowFontSet(needs);
     qt_ = std::make_unique<QApplication>(argc, argv);
-    InstallQtTranslation();
+    // Where the window manager's settings leave the caption font to Qt, a platform theme may name one of
+    // its own; Qt's generic one names the desktop's default, which the set already holds.
+    if (narrowed && needs.requested.front().isEmpty()) {
+        const QString themes = QFontDatabase::systemFont(QFontDatabase::TitleFont).family();
+        if (themes != DesktopDefaultFamily()) {
+            needs.requested = {themes};
+            NarrowFontSet(needs);
+        }
+    }
+    InstallQtTranslation(std::move(translator));
     InstallAccessibleInterfaces();
     // The program decides itself when it ends (see FormHidden and Terminate).
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,6 +16,9 @@ struct TitleBarLook {
 TitleBarLook TitleBarLookIn(const QStringList& configDirs);
 // The same in the user's and the system's configuration folders (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
 TitleBarLook CurrentTitleBarLook();
+// The family of the caption font that those settings name; empty where they leave it to Qt. Needs no
+// application object.
+QString TitleFamilyInSettings();
 
 // The client width a window needs for the title bar to show `caption` whole; `frameTop` is the top of the
 // frame as learnt (the bar and the border above it), 0 when none is known.

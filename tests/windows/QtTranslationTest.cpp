@@ -2,6 +2,7 @@
 // and the texts of the program's own that no translation may touch.
 #include "Application.h"
 #include "Dialogs.h"
+#include "Modal.h"
 #include "Unit1.h"
 #include "Unit16.h"
 #include "WindowSet.h"
@@ -11,11 +12,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
+
+using testing_support::WhenUp;
 
 QChar::Script ExpectedScript() {
     static const std::map<QString, QChar::Script> scripts = {
@@ -26,20 +28,6 @@ QChar::Script ExpectedScript() {
     };
     const auto found = scripts.find(qEnvironmentVariable("EXPECTED_SCRIPT"));
     return found != scripts.end() ? found->second : QChar::Script_Unknown;
-}
-
-// Runs `step` once a popup or modal window is up, from a short polling timer.
-void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, popup, step] {
-        QWidget* up = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-        if (up == nullptr || !up->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        step(up);
-    });
-    timer->start();
 }
 
 // The entries of the context menu that `bar` opens, as the user reads them.
