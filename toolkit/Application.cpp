@@ -54,8 +54,9 @@ QString FailureText(const QString& detail) {
 Application* Application::instance_ = nullptr;
 
 FontNeeds Application::ProgramFontNeeds(const QString& language) {
+    const std::optional<QFont> title = TitleFontInSettings();
     return {.families = {FamilyOf(Font::Face::MSSansSerif), FamilyOf(Font::Face::TimesNewRoman)},
-            .requested = {TitleFamilyInSettings()},
+            .requested = {title ? FontRequest{title->family(), title->weight(), title->italic()} : FontRequest{}},
             .language = language};
 }
 
@@ -69,10 +70,10 @@ Application::Application(int& argc, char** argv, FontChoice fonts) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Where the window manager's settings leave the caption font to Qt, a platform theme may name one of
     // its own; Qt's generic one names the desktop's default, which the set already holds.
-    if (narrowed && needs.requested.front().isEmpty()) {
-        const QString themes = QFontDatabase::systemFont(QFontDatabase::TitleFont).family();
-        if (themes != DesktopDefaultFamily()) {
-            needs.requested = {themes};
+    if (narrowed && needs.requested.front().family.isEmpty()) {
+        const QFont themes = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        if (themes.family() != DesktopDefaultFamily() || themes.weight() != QFont::Normal || themes.italic()) {
+            needs.requested = {{themes.family(), themes.weight(), themes.italic()}};
             NarrowFontSet(needs);
         }
     }

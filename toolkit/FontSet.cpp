@@ -1,18 +1,20 @@
 // The desktop's font set narrowed to the faces the program can reach, with every rule of the desktop's kept.
 //
-// What it costs (callgrind, offscreen start-up of the program, Debian 12): reading the configuration files
-// is most of it and is what Qt would do anyway; finding the fonts reads fontconfig's cache file of every
-// font folder, about 1 M instructions for the 34 faces of a desktop with only DejaVu and Liberation and
-// 5 M for the 1,958 faces with Debian's Noto families. Where a folder's cache is missing or older than the
-// folder (fonts copied in without fc-cache), fontconfig reads every font file of it instead, as it does
-// for Qt, and writes the cache if it may: the big desktop's Noto folder takes about 1.5 s so, once; where no
-// cache folder is writable, every start pays it. The font packages' own triggers keep the caches current.
+// What it costs (callgrind, the program's start-up offscreen, Debian 12). Reading the configuration files
+// is most of it, 27 M instructions, and Qt would read them anyway. Finding the faces reads fontconfig's
+// cache file of every font folder and looks at each face's names: under 1 M instructions for the 34 faces
+// of a desktop with only DejaVu and Liberation, 7 M for the 1,958 with Debian's Noto families, whose
+// folder's cache is one 3 MiB file; the copies of the faces kept let it be unmapped again. Where a
+// folder's cache is missing or older than the folder (fonts put there without fc-cache), fontconfig reads
+// every font file in it instead, as it does for Qt, and writes the cache where it may: about a second
+// for the Noto folder, with or without this, once; every start where no cache folder is writable.
 #include "FontSet.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -37,33 +39,56 @@ using FontSet = std::unique_ptr<FcFontSet, FontSetRelease>;
 const FcChar8* Fc(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 std::string Text(const FcChar8* text) { return text != nullptr ? reinterpret_cast<const char*>(text) : ""; }
 
-// The names of a set of families as fontconfig compares them: without blanks, in any case (ASCII letters).
-class Families {
-public:
-    Families() = default;
-    Families(std::initializer_list<std::string> names) {
-        for (const std::string& name : names) Add(name);
+// A family name as fontconfig compares them (without blanks, in any case: its ASCII letters), hashed:
+// every face of the desktop is looked at several times over.
+using Name = std::uint64_t;
+Name NameOf(const char* family) {
+    Name hash = 14695981039346656037ULL;  // FNV-1a
+    for (const char* c = family; *c != '\0'; ++c) {
+        if (*c == ' ') continue;
+        hash = (hash ^ static_cast<unsigned char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c)) * 1099511628211ULL;
     }
-    void Add(const std::string& name) { folded_.insert(Fold(name.c_str())); }
-    // Whether a face has one of the families among its names; many faces are looked at, so no name is copied.
-    bool HaveFace(FcPattern* face) const {
-        FcChar8* family = nullptr;
-        for (int k = 0; FcPatternGetString(face, FC_FAMILY, k, &family) == FcResultMatch; ++k)
-            if (folded_.count(Fold(reinterpret_cast<const char*>(family))) != 0) return true;
+    return hash;
+}
+using Names = std::unordered_set<Name>;
+
+// A face of the desktop and its family names.
+struct Face {
+    FcPattern* pattern;
+    std::vector<Name> families;
+
+    bool OfAny(const Names& names) const {
+        for (const Name family : families)
+            if (names.count(family) != 0) return true;
         return false;
     }
-
-private:
-    const std::string& Fold(const char* name) const {
-        buffer_.clear();
-        for (const char* c = name; *c != '\0'; ++c)
-            if (*c != ' ') buffer_.push_back(*c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c);
-        return buffer_;
+    int Integer(const char* object, int otherwise) const {
+        int value = otherwise;
+        FcPatternGetInteger(pattern, object, 0, &value);
+        return value;
     }
-
-    std::unordered_set<std::string> folded_;
-    mutable std::string buffer_;
 };
+
+std::vector<Face> FacesOf(const FcFontSet* set) {
+    std::vector<Face> faces;
+    faces.reserve(static_cast<std::size_t>(set->nfont));
+    for (int i = 0; i < set->nfont; ++i) {
+        Face face{set->fonts[i], {}};
+        FcPatternIter it;
+        FcPatternIterStart(face.pattern, &it);
+        if (FcPatternFindIter(face.pattern, &it, FC_FAMILY)) {
+            const int n = FcPatternIterValueCount(face.pattern, &it);
+            face.families.reserve(static_cast<std::size_t>(n));
+            for (int k = 0; k < n; ++k) {
+                FcValue value;
+                if (FcPatternIterGetValue(face.pattern, &it, k, &value, nullptr) == FcResultMatch && value.type == FcTypeString)
+                    face.families.push_back(NameOf(reinterpret_cast<const char*>(value.u.s)));
+            }
+        }
+        faces.push_back(std::move(face));
+    }
+    return faces;
+}
 
 // The user's language as fontconfig takes it from the locale.
 std::string UserLanguage() {
@@ -89,14 +114,15 @@ std::string DefaultFamily(FcConfig* config) {
 // match; a family the desktop has is its own match. The match is looked for among the faces of the
 // families the rules name; that is the whole desktop's best wherever one of them is named strongly or
 // writes the language, as fontconfig weighs a strong family, then the language, then a weak family.
-std::string ResolvedFamily(FcConfig* config, FcFontSet* desktop, const std::string& name, const std::string& language) {
+Name ResolvedFamily(FcConfig* config, FcFontSet* desktopSet, const std::vector<Face>& desktop, const std::string& name,
+                    const std::string& language) {
     const Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Fc(name));
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     if (!language.empty()) FcPatternAddString(pattern.get(), FC_LANG, Fc(language));
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
-    Families named, strong;
+    Names named, strong;
     FcPatternIter it;
     FcPatternIterStart(pattern.get(), &it);
     if (FcPatternFindIter(pattern.get(), &it, FC_FAMILY)) {
@@ -104,45 +130,62 @@ std::string ResolvedFamily(FcConfig* config, FcFontSet* desktop, const std::stri
             FcValue value;
             FcValueBinding binding = FcValueBindingWeak;
             if (FcPatternIterGetValue(pattern.get(), &it, i, &value, &binding) != FcResultMatch || value.type != FcTypeString) continue;
-            named.Add(Text(value.u.s));
-            if (binding != FcValueBindingWeak) strong.Add(Text(value.u.s));
+            named.insert(NameOf(reinterpret_cast<const char*>(value.u.s)));
+            if (binding != FcValueBindingWeak) strong.insert(NameOf(reinterpret_cast<const char*>(value.u.s)));
         }
     }
     // The set only refers to the desktop's faces.
     FontSet candidates(FcFontSetCreate());
-    for (int i = 0; i < desktop->nfont; ++i) {
-        if (!named.HaveFace(desktop->fonts[i])) continue;
-        FcPatternReference(desktop->fonts[i]);
-        FcFontSetAdd(candidates.get(), desktop->fonts[i]);
+    for (const Face& face : desktop) {
+        if (!face.OfAny(named)) continue;
+        FcPatternReference(face.pattern);
+        FcFontSetAdd(candidates.get(), face.pattern);
     }
-    FcFontSet* sets[] = {candidates.get(), desktop};
+    FcFontSet* sets[] = {candidates.get(), desktopSet};
     FcResult result = FcResultNoMatch;
     Pattern match(FcFontSetMatch(config, sets, 1, pattern.get(), &result));
     FcLangSet* languages = nullptr;
+    FcChar8* family = nullptr;
     const bool byCandidates = match != nullptr &&
-        (strong.HaveFace(match.get()) || language.empty() ||
+        ((FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch && strong.count(NameOf(reinterpret_cast<const char*>(family))) != 0) ||
+         language.empty() ||
          (FcPatternGetLangSet(match.get(), FC_LANG, 0, &languages) == FcResultMatch && FcLangSetHasLang(languages, Fc(language)) == FcLangEqual));
     if (!byCandidates) match.reset(FcFontSetMatch(config, sets + 1, 1, pattern.get(), &result));
-    FcChar8* family = nullptr;
-    return match != nullptr && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch ? Text(family) : "";
+    return match != nullptr && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch
+               ? NameOf(reinterpret_cast<const char*>(family)) : 0;
+}
+
+// Of a family's faces, those Qt's font database can choose for a request: Qt takes a face of the
+// request's slant over any other (italic and oblique near each other), then the nearest weight, counted
+// in tens on its scale, then the first in the desktop's order among equals. So the faces of the slant are
+// kept, and of them those within a few of fontconfig's weight units of the request, where any are, which
+// covers every weight Qt counts as the request's own; otherwise all of them.
+std::vector<const Face*> ChoosableFaces(const std::vector<const Face*>& family, const FontRequest& request) {
+    auto slanted = [](const Face* face) { return face->Integer(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN; };
+    std::vector<const Face*> ofSlant;
+    for (const Face* face : family)
+        if (slanted(face) == request.italic) ofSlant.push_back(face);
+    if (ofSlant.empty()) return family;
+    const int weight = FcWeightFromOpenType(request.weight);
+    std::vector<const Face*> ofWeight;
+    for (const Face* face : ofSlant)
+        if (std::abs(face->Integer(FC_WEIGHT, FC_WEIGHT_REGULAR) - weight) <= 3) ofWeight.push_back(face);
+    return ofWeight.empty() ? ofSlant : ofWeight;
 }
 
 // Whether the family's upright regular face writes the language whole, as fontconfig's orthographies say
 // (a territory's variant counts where the language itself is written).
-bool Writes(const FcFontSet* desktop, const std::string& family, const std::string& language) {
+bool Writes(const std::vector<Face>& desktop, const std::string& family, const std::string& language) {
     FcPattern* regular = nullptr;
     int closest = 1000;
-    const Families named{family};
-    for (int i = 0; i < desktop->nfont; ++i) {
-        FcPattern* face = desktop->fonts[i];
-        if (!named.HaveFace(face)) continue;
-        int slant = FC_SLANT_ROMAN, weight = FC_WEIGHT_REGULAR, width = FC_WIDTH_NORMAL;
-        FcPatternGetInteger(face, FC_SLANT, 0, &slant);
-        FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(face, FC_WIDTH, 0, &width);
-        if (slant != FC_SLANT_ROMAN || width != FC_WIDTH_NORMAL || std::abs(weight - FC_WEIGHT_REGULAR) >= closest) continue;
-        closest = std::abs(weight - FC_WEIGHT_REGULAR);
-        regular = face;
+    const Names named{NameOf(family.c_str())};
+    for (const Face& face : desktop) {
+        if (!face.OfAny(named) || face.Integer(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN || face.Integer(FC_WIDTH, FC_WIDTH_NORMAL) != FC_WIDTH_NORMAL)
+            continue;
+        const int distance = std::abs(face.Integer(FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR);
+        if (distance >= closest) continue;
+        closest = distance;
+        regular = face.pattern;
     }
     FcLangSet* languages = nullptr;
     if (regular == nullptr || FcPatternGetLangSet(regular, FC_LANG, 0, &languages) != FcResultMatch) return false;
@@ -198,8 +241,9 @@ bool NarrowFontSet(const FontNeeds& needs) {
         FcStrListDone(dirs);
     }
     for (const std::string& folder : folders) FcConfigAppFontAddDir(config.get(), Fc(folder));
-    FcFontSet* desktop = FcConfigGetFonts(config.get(), FcSetApplication);
-    if (desktop == nullptr) return false;
+    FcFontSet* desktopSet = FcConfigGetFonts(config.get(), FcSetApplication);
+    if (desktopSet == nullptr) return false;
+    const std::vector<Face> desktop = FacesOf(desktopSet);
     // Where the desktop's set stays, it is this configuration's own, as Qt would have loaded it.
     auto keepDesktopsSet = [&config] {
         FcConfigAppFontClear(config.get());
@@ -207,27 +251,32 @@ bool NarrowFontSet(const FontNeeds& needs) {
         return false;
     };
 
-    Families keep;
+    Names keep;
     for (const QString& family : needs.families) {
         // Where a family is missing Qt falls back on the desktop's other fonts.
-        const Families named{family.toStdString()};
-        bool installed = false;
-        for (int i = 0; i < desktop->nfont && !installed; ++i) installed = named.HaveFace(desktop->fonts[i]);
-        if (!installed) return keepDesktopsSet();
-        keep.Add(family.toStdString());
+        const Name name = NameOf(family.toUtf8().constData());
+        if (std::none_of(desktop.begin(), desktop.end(), [&](const Face& face) { return face.OfAny({name}); })) return keepDesktopsSet();
+        keep.insert(name);
     }
     if (!Writes(desktop, needs.families.front().toStdString(), needs.language.isEmpty() ? "en" : needs.language.toStdString()))
         return keepDesktopsSet();
+    std::unordered_set<const Face*> chosen;
     const std::string userLanguage = UserLanguage();
-    for (const QString& request : needs.requested) {
-        const std::string name = request.isEmpty() ? DefaultFamily(config.get()) : request.toStdString();
-        keep.Add(ResolvedFamily(config.get(), desktop, name, "en"));
-        if (userLanguage != "en") keep.Add(ResolvedFamily(config.get(), desktop, name, userLanguage));
+    for (const FontRequest& request : needs.requested) {
+        const std::string name = request.family.isEmpty() ? DefaultFamily(config.get()) : request.family.toStdString();
+        Names resolved{ResolvedFamily(config.get(), desktopSet, desktop, name, "en")};
+        if (userLanguage != "en") resolved.insert(ResolvedFamily(config.get(), desktopSet, desktop, name, userLanguage));
+        for (const Name family : resolved) {
+            std::vector<const Face*> faces;
+            for (const Face& face : desktop)
+                if (face.OfAny({family})) faces.push_back(&face);
+            for (const Face* face : ChoosableFaces(faces, request)) chosen.insert(face);
+        }
     }
     // In the desktop's order, which decides between faces that Qt finds equally good.
     std::vector<FcPattern*> kept;
-    for (int i = 0; i < desktop->nfont; ++i)
-        if (keep.HaveFace(desktop->fonts[i])) kept.push_back(DetachedCopy(desktop->fonts[i]));
+    for (const Face& face : desktop)
+        if (face.OfAny(keep) || chosen.count(&face) != 0) kept.push_back(DetachedCopy(face.pattern));
     // Giving the desktop's faces back unmaps the cache files.
     FcConfigAppFontClear(config.get());
 

@@ -3,17 +3,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace toolkit {
+
+// A font named by a setting, e.g. the window manager's caption font "sans", bold.
+struct FontRequest {
+    QString family;  // empty: the desktop's default font, which Qt's title font is where no platform theme names one
+    int weight = 400;  // on Qt's scale, 400 regular and 700 bold
+    bool italic = false;
+};
 
 // What the program can ask the desktop's fonts for.
 struct FontNeeds {
     // Named by the windows: every face of each is kept. The first draws Qt's own strings (the application font).
     QStringList families;
-    // Named by a setting, e.g. the window manager's caption font "sans": the family the desktop's rules and
-    // fonts resolve each to is kept, as Qt's font database would find it. An empty name is the desktop's
-    // default font, which Qt's title font is where no platform theme names one.
-    QStringList requested;
+    // Named by settings: of the family the desktop's rules and fonts resolve each to, as Qt's font database
+    // would find it, the faces Qt can choose for the request are kept.
+    std::vector<FontRequest> requested;
     // The language of the Qt translation in use ("ru", "zh_CN"); empty for Qt's own English.
     QString language;
 };

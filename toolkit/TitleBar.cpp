@@ -81,13 +81,13 @@ TitleBarLook TitleBarLookIn(const QStringList& configDirs) {
 
 TitleBarLook CurrentTitleBarLook() { return TitleBarLookIn(ConfigDirs()); }
 
-QString TitleFamilyInSettings() {
+std::optional<QFont> TitleFontInSettings() {
     for (const QString& dir : ConfigDirs()) {
         TitleBarLook look;
         bool named = false;
-        if (ReadOpenboxTheme(dir + QStringLiteral("/openbox/rc.xml"), look, &named)) return named ? look.font.family() : QString();
+        if (ReadOpenboxTheme(dir + QStringLiteral("/openbox/rc.xml"), look, &named)) return named ? std::optional(look.font) : std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int frameTop) {

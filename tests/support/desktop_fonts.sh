@@ -4,7 +4,7 @@
 # besides. The Noto packages are fetched with `apt-get download` and unpacked into DIR, never installed, so
 # the rest of the machine keeps its fonts; both desktops keep the system's /etc/fonts and the user's rules.
 # Usage: desktop_fonts.sh DIR   then FONTCONFIG_FILE=DIR/small.conf or DIR/big.conf
-# Exit status 2 when the packages cannot be fetched (no network, no apt); DIR is then left without big.conf.
+# Exit status 2 when the packages cannot be fetched (no network, no apt): DIR then has small.conf alone.
 set -euo pipefail
 DIR=$(mkdir -p "$1" && cd "$1" && pwd)
 PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-cjk fonts-noto-cjk-extra)
@@ -26,6 +26,7 @@ others=$(env -u FONTCONFIG_FILE -u FONTCONFIG_PATH fc-list --format '%{file}\n' 
     echo '  </rejectfont></selectfont>'
     echo '</fontconfig>'
 } >"$DIR/small.conf.tmp"
+mv "$DIR/small.conf.tmp" "$DIR/small.conf"
 
 if ! ls "$DIR"/debs/*.deb >/dev/null 2>&1 || [ "$(ls "$DIR"/debs/*.deb | wc -l)" -lt ${#PACKAGES[@]} ]; then
     rm -rf "$DIR/debs.tmp" && mkdir -p "$DIR/debs.tmp"
@@ -42,7 +43,7 @@ mv "$DIR/root.tmp" "$DIR/root"
 
 # The big desktop: the small one, the Noto folder and the rules the packages link into /etc/fonts/conf.d.
 {
-    sed '$d' "$DIR/small.conf.tmp"
+    sed '$d' "$DIR/small.conf"
     echo "  <dir>$DIR/root/usr/share/fonts</dir>"
     for conf in "$DIR"/root/etc/fonts/conf.d/*.conf; do
         [ -e "$conf" ] || [ -L "$conf" ] || continue
@@ -58,5 +59,4 @@ mv "$DIR/root.tmp" "$DIR/root"
 } >"$DIR/big.conf.tmp"
 # As the packages' installation does: the caches are written once, so that no start-up scans the fonts.
 FONTCONFIG_FILE="$DIR/big.conf.tmp" fc-cache "$DIR/root/usr/share/fonts"
-mv "$DIR/small.conf.tmp" "$DIR/small.conf"
 mv "$DIR/big.conf.tmp" "$DIR/big.conf"

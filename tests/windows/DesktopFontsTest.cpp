@@ -31,14 +31,16 @@ struct Settings {
     // The window manager's caption font as openbox's settings name it: by default a name that the
     // desktop's rules resolve, and that may bring in a font for the user's language.
     const char* captionFont = "sans";
+    const char* captionWeight = "bold";
+    const char* captionSlant = "normal";
 };
 // A caption font the windows draw with too, which brings in nothing.
 const Settings kDejaVuCaptions{{}, "DejaVu Sans"};
 
-QByteArray OpenboxSettings(const char* captionFont) {
-    return QStringLiteral("<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\">"
-                          "<name>%1</name><size>8</size><weight>bold</weight></font></theme></openbox_config>")
-        .arg(QString::fromLatin1(captionFont))
+QByteArray OpenboxSettings(const Settings& settings) {
+    return QStringLiteral("<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\"><name>%1</name>"
+                          "<size>8</size><weight>%2</weight><slant>%3</slant></font></theme></openbox_config>")
+        .arg(QString::fromLatin1(settings.captionFont), QString::fromLatin1(settings.captionWeight), QString::fromLatin1(settings.captionSlant))
         .toUtf8();
 }
 
@@ -50,7 +52,7 @@ public:
             ADD_FAILURE() << "DESKTOP_FONTS names no folder made by tests/support/desktop_fonts.sh";
             return;
         }
-        Write(QStringLiteral("config/openbox/rc.xml"), OpenboxSettings(settings.captionFont));
+        Write(QStringLiteral("config/openbox/rc.xml"), OpenboxSettings(settings));
         if (!settings.userFontconfig.isEmpty()) Write(QStringLiteral("config/fontconfig/fonts.conf"), settings.userFontconfig);
         QDir(scratch_.path()).mkpath(QStringLiteral("out"));
         QDir(scratch_.path()).mkpath(QStringLiteral("system"));
@@ -149,7 +151,7 @@ TEST_P(InLocale, TheReachableFacesDrawWhatAllTheDesktopsFontsDraw) {
     for (const auto& c : cases) {
         const ProgramRun reachable(c.desktop, Fonts::Reachable, GetParam(), c.settings), all(c.desktop, Fonts::Desktop, GetParam(), c.settings);
         ExpectSamePictures(reachable, all);
-        for (const char* key : {"caption.family", "caption.width", "menu.entries"})
+        for (const char* key : {"caption.family", "caption.style", "caption.width", "menu.entries"})
             EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)]) << key << ", captions in " << c.settings.captionFont;
         EXPECT_FALSE(reachable[QStringLiteral("menu.entries")].isEmpty());
     }
@@ -179,6 +181,19 @@ TEST(DesktopFonts, TheUsersAntialiasingSettingApplies) {
     // The navy question text on its ground: smoothed edges are shades between the two.
     EXPECT_GT(InkColours(plain.Picture(QStringLiteral("question"))), 1);
     EXPECT_EQ(InkColours(sharp.Picture(QStringLiteral("question"))), 1);
+}
+
+TEST(DesktopFonts, TheNoticeBoxMeasuresItsCaptionInTheSameFace) {
+    // Names that the rules resolve and names of families, in the weights and slants they have or lack.
+    const Settings cases[] = {{{}, "sans", "normal", "italic"}, {{}, "serif", "bold", "normal"},
+                              {{}, "Noto Serif", "normal", "normal"}, {{}, "DejaVu Serif", "bold", "italic"},
+                              {{}, "Noto Sans Mono", "bold", "italic"}};
+    for (const Settings& c : cases) {
+        const ProgramRun reachable(Desktop::Big, Fonts::Reachable, kRussian, c), all(Desktop::Big, Fonts::Desktop, kRussian, c);
+        for (const char* key : {"caption.family", "caption.style", "caption.width"})
+            EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)]) << c.captionFont << ' ' << c.captionWeight << ' ' << c.captionSlant;
+        EXPECT_TRUE(reachable.Picture(QStringLiteral("notice")) == all.Picture(QStringLiteral("notice"))) << c.captionFont;
+    }
 }
 
 TEST(DesktopFonts, TheUsersAliasesApply) {

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
 
     const toolkit::TitleBarLook look = toolkit::CurrentTitleBarLook();
     report << QStringLiteral("caption.family %1").arg(QFontInfo(look.font).family())
+           << QStringLiteral("caption.style %1").arg(QFontInfo(look.font).styleName())
            << QStringLiteral("caption.width %1").arg(toolkit::ClientWidthForCaption(look, QStringLiteral("Information"), 0));
 
     QFile file(out + QStringLiteral("/report.txt"));
