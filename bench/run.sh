@@ -135,7 +135,7 @@ for _ in $(seq 200); do xprop -root _NET_SUPPORTED >/dev/null 2>&1 && break; sle
 # A start whose Noto folder has no cache yet (fonts unpacked without fc-cache; a cache older than its
 # folder is the same): the big desktop's configuration with a cache folder of its own, empty each time.
 [ -n "$big" ] && sed "s|<cachedir>$FONTS/cache</cachedir>|<cachedir>$OUT/no-cache</cachedir>|" "$FONTS/big.conf" >"$OUT/no-cache.conf"
-python3 - "$FONTS" "$OUT" "${FONT_RUNS:-15}" "$big" "$LABEL" "$PROGRAM" "$FONT_SET" "${BEFORE:+$BEFORE/bench/bench_startup}" <<'PY'
+python3 - "$FONTS" "$OUT" "${FONT_RUNS:-21}" "$big" "$LABEL" "$PROGRAM" "$FONT_SET" "${BEFORE:+$BEFORE/bench/bench_startup}" <<'PY'
 import os, shutil, statistics, subprocess, sys, time
 fonts, out, runs, big, label, program, font_set, before = sys.argv[1:]
 runs = int(runs)
@@ -187,6 +187,15 @@ if big:
         print(f"| {name}, the Noto folder's cache missing (median of 3) | | {median(values):.0f} ms | |")
     ratio = median(times["program", "big"]) / median(times["program", "small"])
     over = (median(peaks["program", "big"]) - median(peaks["program", "small"])) / 1024
+    if shutil.which("valgrind"):  # the figure that load does not swing
+        def instructions(binary, conf):
+            run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", binary],
+                                 env=dict(os.environ, FONTCONFIG_FILE=conf, QT_QPA_PLATFORM="offscreen"),
+                                 capture_output=True, text=True)
+            return int(run.stderr.split("refs:")[1].split()[0].replace(",", "")) / 1e6
+        for name, binary in binaries[1:]:
+            small, large = (instructions(binary, f"{fonts}/{d}.conf") for d in ("small", "big"))
+            print(f"| {name}, start-up instructions (offscreen) | {small:.1f} M | {large:.1f} M | {large / small:.2f}x |")
     print()
     print(f"xvfb+wm    {'met    ' if ratio <= 1.10 else 'NOT MET'}  start-up on the big desktop at most 1.10x the small one's: {ratio:.2f}x")
     print(f"xvfb+wm    {'met    ' if over <= 1.0 else 'NOT MET'}  peak memory on the big desktop at most 1 MiB over the small one's: {over:+.1f} MiB")

@@ -11,19 +11,26 @@ PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-cjk fon
 
 exec 9>"$DIR/.lock"
 flock 9  # benchmarks and tests may prepare the same folder at once
-[ -s "$DIR/big.conf" ] && [ -s "$DIR/small.conf" ] && exit 0
+MADE_BY="made by desktop_fonts.sh 3"  # a new way of making them makes the configurations anew
+grep -qs "$MADE_BY" "$DIR/small.conf" && grep -qs "$MADE_BY" "$DIR/big.conf" && exit 0
 
-# The small desktop: the machine's fonts but for the folders of other families than these two.
-others=$(env -u FONTCONFIG_FILE -u FONTCONFIG_PATH fc-list --format '%{file}\n' | xargs -r -n1 dirname | sort -u | grep -v -e '/dejavu$' -e '/liberation2\?$' || true)
+# The small desktop: the system's configuration (/etc/fonts/fonts.conf, its conf.d and the user's), with
+# the folders of the two font packages in place of the system's font folders (/usr/share/fonts, which
+# fontconfig also reaches as a data folder of XDG_DATA_DIRS; the user's own stays).
+folders=$(for family in 'DejaVu Sans' 'Liberation Serif'; do
+              env -u FONTCONFIG_FILE -u FONTCONFIG_PATH fc-list --format '%{file}\n' "$family"
+          done | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|' | tr -d '\n')
+[ -n "$folders" ] || { echo "desktop_fonts: this machine has neither DejaVu Sans nor Liberation Serif" >&2; exit 1; }
+sed -e "s|<dir>/usr/share/fonts</dir>|$folders|" -e 's|<dir prefix="xdg">fonts</dir>|<dir>~/.local/share/fonts</dir>|' \
+    -e 's|>conf.d</include>|>/etc/fonts/conf.d</include>|' \
+    /etc/fonts/fonts.conf >"$DIR/system.conf"
+grep -q "$folders" "$DIR/system.conf" || { echo "desktop_fonts: /etc/fonts/fonts.conf names no /usr/share/fonts" >&2; exit 1; }
 {
     echo '<?xml version="1.0"?>'
     echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
-    echo '<fontconfig>'
+    echo "<fontconfig><!-- $MADE_BY -->"
     echo "  <cachedir>$DIR/cache</cachedir>"
-    echo '  <include>/etc/fonts/fonts.conf</include>'
-    echo '  <selectfont><rejectfont>'
-    for dir in $others; do echo "    <glob>$dir/*</glob>"; done
-    echo '  </rejectfont></selectfont>'
+    echo "  <include>$DIR/system.conf</include>"
     echo '</fontconfig>'
 } >"$DIR/small.conf.tmp"
 mv "$DIR/small.conf.tmp" "$DIR/small.conf"
@@ -37,9 +44,11 @@ if ! ls "$DIR"/debs/*.deb >/dev/null 2>&1 || [ "$(ls "$DIR"/debs/*.deb | wc -l)"
     fi
     rm -rf "$DIR/debs" && mv "$DIR/debs.tmp" "$DIR/debs"
 fi
-rm -rf "$DIR/root" "$DIR/root.tmp" "$DIR/cache"
-for deb in "$DIR"/debs/*.deb; do dpkg -x "$deb" "$DIR/root.tmp"; done
-mv "$DIR/root.tmp" "$DIR/root"
+if [ ! -d "$DIR/root" ]; then
+    rm -rf "$DIR/root.tmp" "$DIR/cache"
+    for deb in "$DIR"/debs/*.deb; do dpkg -x "$deb" "$DIR/root.tmp"; done
+    mv "$DIR/root.tmp" "$DIR/root"
+fi
 
 # The big desktop: the small one, the Noto folder and the rules the packages link into /etc/fonts/conf.d.
 {
