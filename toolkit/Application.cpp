@@ -40,8 +40,6 @@ void InstallQtTranslation(std::unique_ptr<QTranslator> translator) {
     QGuiApplication::setLayoutDirection(direction);
 }
 
-
-
 // What the error box tells the user: what happened and what to do; the technical detail on a line of its own.
 QString FailureText(const QString& detail) {
     return QStringLiteral("Программа не смогла выполнить это действие из-за внутренней ошибки. "

@@ -6,8 +6,8 @@
 // of a desktop with only DejaVu and Liberation, 7 M for the 1,958 with Debian's Noto families, whose
 // folder's cache is one 3 MiB file; the copies of the faces kept let it be unmapped again. Where a
 // folder's cache is missing or older than the folder (fonts put there without fc-cache), fontconfig reads
-// every font file in it instead, as it does for Qt, and writes the cache where it may: about a second
-// for the Noto folder, with or without this, once; every start where no cache folder is writable.
+// every font file in it instead, as it does for Qt, and writes the cache where it may: 0.6 s more for the
+// Noto folder, with or without this, once; on every start where no cache folder is writable.
 #include "FontSet.h"
 
 #include <fontconfig/fontconfig.h>
