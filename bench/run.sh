@@ -3,9 +3,13 @@
 # for any program that shows text), offscreen and under Xvfb, all in one run; prints the goals side by side.
 # A third window, one label in each of the four faces the windows use, shows what the design's text alone
 # costs; with a second window of the answers sheet's size it is the floor of the run's end in memory.
-# Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses)
+# Last, the fonts: the same start-up on a desktop with only the two font families the program needs and
+# on one with Debian's Noto families besides, under Xvfb with openbox.
+# Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses, FONT_RUNS=alternating starts,
+#                                BEFORE=the build folder of an earlier tree, whose program the font rows add)
 set -euo pipefail
 BUILD=${1:-build}
+HERE=$(cd "$(dirname "$0")" && pwd)
 BARE=$BUILD/bench/bench_bare_window
 LABEL=$BUILD/bench/bench_bare_label
 FACES=$BUILD/bench/bench_four_faces
@@ -17,9 +21,10 @@ for built in "$BARE" "$LABEL" "$FACES" "$PROGRAM" "$WHOLE" "$NEXT"; do
 done
 RUNS=${RUNS:-20}
 PRESSES=${PRESSES:-200}
+FONT_SET=$BUILD/bench/bench_font_set
 OUT=$(mktemp -d)
-xvfb= dbus= atspi=
-trap 'kill $xvfb $dbus $atspi 2>/dev/null; rm -rf "$OUT"' EXIT
+xvfb= dbus= atspi= fonts_xvfb= fonts_wm=
+trap 'kill $xvfb $dbus $atspi $fonts_wm $fonts_xvfb 2>/dev/null; rm -rf "$OUT"' EXIT
 
 peak_kib() {  # median peak RSS (VmHWM) of five runs
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
@@ -116,3 +121,85 @@ for name, count in (("one label", label), ("one label in each of the four faces"
 print(f"\nthe program takes {program / faces:.2f}x the instructions of the four-face window")
 PY
 fi
+
+# The fonts. Both desktops keep the system's /etc/fonts and the user's settings; the big one's Noto
+# packages are fetched once with apt-get download and unpacked into the build tree, never installed.
+FONTS=$(cd "$BUILD" && pwd)/desktop-fonts
+big=yes
+"$HERE/../tests/support/desktop_fonts.sh" "$FONTS" || big=
+[ -n "$big" ] || echo "The Noto packages could not be fetched (apt-get download failed): the big desktop's rows are skipped."
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/fonts-display" 2>/dev/null &
+fonts_xvfb=$!
+for _ in $(seq 100); do [ -s "$OUT/fonts-display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$OUT/fonts-display")
+openbox --sm-disable >/dev/null 2>&1 &
+fonts_wm=$!
+for _ in $(seq 200); do xprop -root _NET_SUPPORTED >/dev/null 2>&1 && break; sleep 0.05; done
+# A start whose Noto folder has no cache yet (fonts unpacked without fc-cache; a cache older than its
+# folder is the same): the big desktop's configuration with a cache folder of its own, empty each time.
+[ -n "$big" ] && sed "s|<cachedir>$FONTS/cache</cachedir>|<cachedir>$OUT/no-cache</cachedir>|" "$FONTS/big.conf" >"$OUT/no-cache.conf"
+python3 - "$FONTS" "$OUT" "${FONT_RUNS:-21}" "$big" "$LABEL" "$PROGRAM" "$FONT_SET" "${BEFORE:+$BEFORE/bench/bench_startup}" <<'PY'
+import os, shutil, statistics, subprocess, sys, time
+fonts, out, runs, big, label, program, font_set, before = sys.argv[1:]
+runs = int(runs)
+desktops = ["small", "big"] if big else ["small"]
+binaries = [("one label (the floor)", label)] + ([("program, before", before)] if before else []) + [("program", program)]
+
+def start(command, conf, env_extra={}):
+    """Wall time to the end of the process (the probes quit on their first frame) and its peak RSS."""
+    env = dict(os.environ, FONTCONFIG_FILE=conf, QT_QPA_PLATFORM="xcb")
+    env.update(env_extra)
+    t = time.perf_counter()
+    p = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    output = p.stdout.read()
+    _, status, usage = os.wait4(p.pid, 0)
+    return (time.perf_counter() - t) * 1000, usage.ru_maxrss, output
+
+times = {(b, d): [] for b, _ in binaries for d in desktops}
+peaks = {(b, d): [] for b, _ in binaries for d in desktops}
+database = {(m, d): [] for m in ("desktop", "reachable") for d in desktops}
+for _ in range(runs):  # every start of a round in turn, so that the machine's load falls on all alike
+    for name, binary in binaries:
+        for d in desktops:
+            ms, kib, _ = start([binary], f"{fonts}/{d}.conf")
+            times[name, d].append(ms)
+            peaks[name, d].append(kib)
+    for mode in ("desktop", "reachable"):
+        for d in desktops:
+            database[mode, d].append(float(start([font_set, mode], f"{fonts}/{d}.conf", {"QT_QPA_PLATFORM": "offscreen"})[2].split()[0]))
+median = statistics.median
+print(f"\n| Xvfb with openbox, medians of {runs} alternating starts | small desktop (DejaVu, Liberation) | "
+      f"big desktop (Noto besides) | big against small |\n|---|---|---|---|")
+for name, _ in binaries:
+    row = [f"{median(times[name, d]):.1f} ms, {median(peaks[name, d]) / 1024:.1f} MiB" for d in desktops]
+    if big:
+        row.append(f"{median(times[name, 'big']) / median(times[name, 'small']):.2f}x, "
+                   f"{(median(peaks[name, 'big']) - median(peaks[name, 'small'])) / 1024:+.1f} MiB")
+    print(f"| {name} | " + " | ".join(row + ["skipped"] * (3 - len(row))) + " |")
+for mode, title in (("desktop", "Qt's font database from every font"), ("reachable", "the same from the faces kept, finding them included")):
+    row = [f"{median(database[mode, d]):.1f} ms" for d in desktops]
+    print(f"| {title} (offscreen, in-process) | " + " | ".join(row + ["skipped"] * (2 - len(row))) + " | |")
+if big:
+    missing = {name: [] for name, _ in binaries if name != "one label (the floor)"}
+    for _ in range(3):
+        for name in missing:
+            shutil.rmtree(f"{out}/no-cache", ignore_errors=True)
+            os.makedirs(f"{out}/no-cache")
+            missing[name].append(start([dict(binaries)[name]], f"{out}/no-cache.conf")[0])
+    for name, values in missing.items():
+        print(f"| {name}, the Noto folder's cache missing (median of 3) | | {median(values):.0f} ms | |")
+    ratio = median(times["program", "big"]) / median(times["program", "small"])
+    over = (median(peaks["program", "big"]) - median(peaks["program", "small"])) / 1024
+    if shutil.which("valgrind"):  # the figure that load does not swing
+        def instructions(binary, conf):
+            run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", binary],
+                                 env=dict(os.environ, FONTCONFIG_FILE=conf, QT_QPA_PLATFORM="offscreen"),
+                                 capture_output=True, text=True)
+            return int(run.stderr.split("refs:")[1].split()[0].replace(",", "")) / 1e6
+        for name, binary in binaries[1:]:
+            small, large = (instructions(binary, f"{fonts}/{d}.conf") for d in ("small", "big"))
+            print(f"| {name}, start-up instructions (offscreen) | {small:.1f} M | {large:.1f} M | {large / small:.2f}x |")
+    print()
+    print(f"xvfb+wm    {'met    ' if ratio <= 1.10 else 'NOT MET'}  start-up on the big desktop at most 1.10x the small one's: {ratio:.2f}x")
+    print(f"xvfb+wm    {'met    ' if over <= 1.0 else 'NOT MET'}  peak memory on the big desktop at most 1 MiB over the small one's: {over:+.1f} MiB")
+PY

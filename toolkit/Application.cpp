@@ -2,11 +2,14 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "FontSet.h"
 #include "Form.h"
 #include "InputGate.h"
 #include "Keyboard.h"
 #include "Style.h"
+#include "TitleBar.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,15 +24,20 @@ namespace toolkit {
 namespace {
 
 // Qt's own strings (a scroll bar's menu, the error box's button) in the user's language, from the
-// translations Debian installs with Qt. The windows keep their left-to-right layout in every language.
-void InstallQtTranslation() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
-    }
+// translations Debian installs with Qt; none where Qt's English is the user's language.
+std::unique_ptr<QTranslator> LoadQtTranslation() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
+// The windows keep their left-to-right layout in every language.
+void InstallQtTranslation(std::unique_ptr<QTranslator> translator) {
+    if (translator == nullptr) return;
     const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();  // right to left only by -reverse
-    QCoreApplication::installTranslator(translator);
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
     QGuiApplication::setLayoutDirection(direction);
 }
 
@@ -44,12 +52,32 @@ QString FailureText(const QString& detail) {
 
 Application* Application::instance_ = nullptr;
 
-Application::Application(int& argc, char** argv) {
+FontNeeds Application::ProgramFontNeeds(const QString& language) {
+    const std::optional<QFont> title = TitleFontInSettings();
+    return {.families = {FamilyOf(Font::Face::MSSansSerif), FamilyOf(Font::Face::TimesNewRoman)},
+            .requested = {title ? FontRequest{title->family(), title->weight(), title->italic()} : FontRequest{}},
+            .language = language};
+}
+
+Application::Application(int& argc, char** argv, FontChoice fonts) {
     instance_ = this;
     StayOnAccessibilityBus();
+    // The font set is chosen before Qt's font database exists, and depends on the translation's language.
+    std::unique_ptr<QTranslator> translator = LoadQtTranslation();
+    FontNeeds needs = ProgramFontNeeds(translator != nullptr ? translator->language() : QString());
+    const bool narrowed = fonts == FontChoice::Reachable && NarrowFontSet(needs);
     qt_ = std::make_unique<QApplication>(argc, argv);
     turns_ = std::make_unique<QObject>();
-    InstallQtTranslation();
+    // Where the window manager's settings leave the caption font to Qt, a platform theme may name one of
+    // its own; Qt's generic one names the desktop's default, which the set already holds.
+    if (narrowed && needs.requested.front().family.isEmpty()) {
+        const QFont themes = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        if (themes.family() != DesktopDefaultFamily() || themes.weight() != QFont::Normal || themes.italic()) {
+            needs.requested = {{themes.family(), themes.weight(), themes.italic()}};
+            NarrowFontSet(needs);
+        }
+    }
+    InstallQtTranslation(std::move(translator));
     InstallAccessibleInterfaces();
     // The program decides itself when it ends (see FormHidden and Terminate).
     QApplication::setQuitOnLastWindowClosed(false);

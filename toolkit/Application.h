@@ -1,6 +1,8 @@
 // The application object: title, the forms in creation order, the current form, the event loop and its end.
 #pragma once
 
+#include "FontSet.h"
+
 #include <QApplication>
 #include <QMargins>
 #include <QPointer>
@@ -18,14 +20,22 @@ class FormRef;
 // What a handler's failure leads to: the standard error box, or nothing at all.
 enum class OnFailure { Report, Drop };
 
+// What Qt's font database is built from: the faces the program can reach of the desktop's fonts (see
+// FontSet.h), or every font the desktop has, as Qt builds it by itself (to compare the two).
+enum class FontChoice { Reachable, Desktop };
+
 class Application {
 public:
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, FontChoice fonts = FontChoice::Reachable);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     static Application& Instance();
+    // What the program draws text with, Qt's strings being in `language`: the windows' two families (the
+    // first is the application font, which draws Qt's strings too) and the window manager's caption font,
+    // which the notice box measures.
+    static FontNeeds ProgramFontNeeds(const QString& language);
 
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }

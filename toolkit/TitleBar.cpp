@@ -13,12 +13,12 @@ namespace toolkit {
 namespace {
 
 // Reads the active window's caption font and the title layout from an openbox rc.xml; false if the file
-// is missing or says neither.
-bool ReadOpenboxTheme(const QString& path, TitleBarLook& look) {
+// is missing or says neither. `namesFont` tells whether it gave the font's family.
+bool ReadOpenboxTheme(const QString& path, TitleBarLook& look, bool* namesFont = nullptr) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     QXmlStreamReader xml(&file);
-    bool inTheme = false, inFont = false, found = false;
+    bool inTheme = false, inFont = false, found = false, named = false;
     QFont font = look.font;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -41,7 +41,7 @@ bool ReadOpenboxTheme(const QString& path, TitleBarLook& look) {
             inFont = xml.attributes().value(QStringLiteral("place")) == u"ActiveWindow";
         } else if (inFont && name == u"name") {
             font.setFamily(xml.readElementText().trimmed());
-            found = true;
+            found = named = true;
         } else if (inFont && name == u"size") {
             bool ok = false;
             const double points = xml.readElementText().trimmed().toDouble(&ok);
@@ -53,7 +53,19 @@ bool ReadOpenboxTheme(const QString& path, TitleBarLook& look) {
         }
     }
     if (found) look.font = font;
+    if (namesFont != nullptr) *namesFont = named && found && !xml.hasError();
     return found && !xml.hasError();
+}
+
+// The user's configuration folder, then the system's (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
+QStringList ConfigDirs() {
+    QStringList dirs;
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    dirs << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : home);
+    const QString system = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    for (const QString& dir : (system.isEmpty() ? QStringLiteral("/etc/xdg") : system).split(u':', Qt::SkipEmptyParts))
+        dirs << dir;
+    return dirs;
 }
 
 }  // namespace
@@ -67,14 +79,15 @@ TitleBarLook TitleBarLookIn(const QStringList& configDirs) {
     return look;
 }
 
-TitleBarLook CurrentTitleBarLook() {
-    QStringList dirs;
-    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    dirs << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : home);
-    const QString system = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    for (const QString& dir : (system.isEmpty() ? QStringLiteral("/etc/xdg") : system).split(u':', Qt::SkipEmptyParts))
-        dirs << dir;
-    return TitleBarLookIn(dirs);
+TitleBarLook CurrentTitleBarLook() { return TitleBarLookIn(ConfigDirs()); }
+
+std::optional<QFont> TitleFontInSettings() {
+    for (const QString& dir : ConfigDirs()) {
+        TitleBarLook look;
+        bool named = false;
+        if (ReadOpenboxTheme(dir + QStringLiteral("/openbox/rc.xml"), look, &named)) return named ? std::optional(look.font) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 int ClientWidthForCaption(const TitleBarLook& look, const QString& caption, int frameTop) {

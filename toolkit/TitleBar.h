@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace toolkit {
 
@@ -16,6 +17,8 @@ struct TitleBarLook {
 TitleBarLook TitleBarLookIn(const QStringList& configDirs);
 // The same in the user's and the system's configuration folders (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
 TitleBarLook CurrentTitleBarLook();
+// The caption font that those settings name; none where they leave it to Qt. Needs no application object.
+std::optional<QFont> TitleFontInSettings();
 
 // The client width a window needs for the title bar to show `caption` whole; `frameTop` is the top of the
 // frame as learnt (the bar and the border above it), 0 when none is known.

@@ -6,7 +6,7 @@
 set -eu
 what=${1:?usage: tools/deps.sh run|test}
 
-RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev
+RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 TEST="libgtest-dev
       xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick

@@ -66,4 +66,18 @@ inline void AnswerNextModal(Qt::Key key, SeenBox* seen = nullptr) {
     });
 }
 
+// Runs `step` once a popup or modal window is up, from a short polling timer.
+inline void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
+    auto* timer = new QTimer(QCoreApplication::instance());  // goes with the application if nothing comes
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, popup, step] {
+        QWidget* up = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (up == nullptr || !up->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        step(up);
+    });
+    timer->start();
+}
+
 }  // namespace testing_support

@@ -13,11 +13,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
+
+using testing_support::WhenUp;
 
 QChar::Script ExpectedScript() {
     static const std::map<QString, QChar::Script> scripts = {
