@@ -8,6 +8,11 @@
 # Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses, FONT_RUNS=alternating starts,
 #                                BEFORE=the build folder of an earlier tree, whose program the font rows add)
 set -euo pipefail
+# hyperfine where the release has it; otherwise the same timings from bench/timings.py.
+if ! command -v hyperfine >/dev/null; then
+    echo "This release has no hyperfine: the start-up times come from bench/timings.py."
+    hyperfine() { /usr/bin/python3 "$(dirname "$0")/timings.py" "$@"; }
+fi
 BUILD=${1:-build}
 HERE=$(cd "$(dirname "$0")" && pwd)
 BARE=$BUILD/bench/bench_bare_window
