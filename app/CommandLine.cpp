@@ -19,6 +19,7 @@ struct QtOption {
     bool valueFollows;  // -name value
     bool valueJoined;   // -name=value
 };
+// clang-format off
 constexpr std::array<QtOption, 21> kQtOptions{{
     {"platform", true, false},       {"platformpluginpath", true, false}, {"platformtheme", true, false},
     {"plugin", true, false},         {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
@@ -28,6 +29,7 @@ constexpr std::array<QtOption, 21> kQtOptions{{
     {"qmljsdebugger", true, true},   {"reverse", false, false},           {"widgetcount", false, false},
     {"testability", false, false},   {"sync", false, false},              {"nograb", false, false},
 }};
+// clang-format on
 
 constexpr std::string_view kUsage =
     "Usage: taviron [Qt's own options]\n"

@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, AllWindows.size()> kNames = {QUIZ_WINDOWS
 #undef QUIZ_WINDOW_NAME
 
 // Every text exactly as the windows show it: the odd blanks are part of the program's look.
+// clang-format off
 constexpr std::array<QuizItem, ItemCount> kItems = {{
     {1, WindowId::Form1,
      "1. Кто упрекал Господа за Его милосердие?",
@@ -74,6 +75,7 @@ constexpr std::array<QuizItem, ItemCount> kItems = {{
      "12.   Какие два царя произнесли сами себе, не зная того, смертный приговор?",
      "Ответ: Давид 2 Цар. 12:5 и след. Ахав. 3 Цар. 20:39-42"},
 }};
+// clang-format on
 
 // Each question window leads to the next item's; the last to the result window.
 constexpr std::array<WindowId, ItemCount + 1> kRunOrder = [] {

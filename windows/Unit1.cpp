@@ -40,6 +40,7 @@ TForm1::TForm1(quiz::WindowId window)
     // The question stands in StaticText1, sized to its line or in its box, unless a second static text holds it.
     const bool asksHere = row.questionIn == windows::QuestionText::StaticText1;
     const TextOptions questionSizing = asksHere && !row.questionBox.isEmpty() ? StaticText::Box : StaticText::SizedToText;
+    // clang-format off
     Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
     Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.ppm", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
     Label1       = new Label(Panel1, "Label1", {16, 184, 190, 42}, Text("Тавирон.    Выпуск 3.     "), TimesNewRoman(19, clWhite), Centred | WordWrap);
@@ -54,6 +55,7 @@ TForm1::TForm1(quiz::WindowId window)
     RadioButton2 = new RadioButton(this, "RadioButton2", {248, 280, 385, 17}, OptionOf(row, 1), TimesNewRomanBold(16, clNavy));
     RadioButton3 = new RadioButton(this, "RadioButton3", {248, 376, 393, 17}, OptionOf(row, 2), TimesNewRomanBold(16, clNavy));
     BitBtn3      = new BitBtn(this, "BitBtn3", {536, 456, 89, 25}, Text("Дальше"), MSSansSerifBold(13, clNavy));
+    // clang-format on
 
     Panel1->setAccessibleName(Text(spoken::SidePanel));
     Panel2->setAccessibleName(Text(spoken::QuestionPanel));

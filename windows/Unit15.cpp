@@ -17,6 +17,7 @@ TForm15::TForm15(quiz::WindowId window) : TForm1(window) {
     BitBtn3->setText(Text("Правильные ответы"));
     BitBtn3->setGeometry(352, 464, 209, 25);
 
+    // clang-format off
     Label5      = new Label(Panel2, "Label5", {24, 24, 142, 31}, Text("Вы набрали:"), TimesNewRoman(27, clNavy));
     Label4      = new Label(Panel2, "Label4", {176, 23, 201, 26}, QString(), TimesNewRoman(27, clNavy), Fixed);
     StaticText2 = new StaticText(this, "StaticText2", {288, 144, 321, 65}, Text("Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете Библию!"), TimesNewRomanBold(16, clNavy), StaticText::Box | Centred);
@@ -25,6 +26,7 @@ TForm15::TForm15(quiz::WindowId window) : TForm1(window) {
     Image2      = new Image(this, "Image2", {352, 232, 201, 217}, ":/pictures/clergyman.ppm", Text(spoken::CartoonName), Text("Священник в чёрной рясе читает красную книгу"));
     Image3      = new Image(this, "Image3", {352, 248, 209, 201}, ":/pictures/graduate.ppm", Text(spoken::CartoonName), Text("Выпускник радостно подбрасывает шапочку"));
     Image4      = new Image(this, "Image4", {352, 248, 209, 201}, ":/pictures/schoolgirl.ppm", Text(spoken::CartoonName), Text("Школьница пишет букву А на доске"));
+    // clang-format on
     for (QWidget* tier : std::initializer_list<QWidget*>{StaticText2, StaticText3, StaticText4, Image2, Image3, Image4})
         tier->hide();
 

@@ -20,6 +20,7 @@ struct SheetLine {
     TextOptions answerOptions = Fixed;
 };
 
+// clang-format off
 constexpr std::array<SheetLine, 12> kLines{{
     {{8, 16, 248, 19}, {24, 40, 553, 17}},
     {{8, 73, 817, 32}, {24, 104, 809, 33}, Fixed | WordWrap},
@@ -34,6 +35,7 @@ constexpr std::array<SheetLine, 12> kLines{{
     {{8, 550, 825, 19}, {24, 576, 241, 17}},
     {{8, 600, 729, 25}, {24, 624, 673, 17}},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -41,8 +43,10 @@ TForm16::TForm16(quiz::WindowId window)
     : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {870, 784}, .outerSize = true,
             .border = BorderStyle::SizeToolWin, .placement = Placement::DesktopCenter, .owner = Owner::CurrentForm, .colour = clSkyBlue,
             .scrollExtent = {849, 745}}) {
+    // clang-format off
     Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, Text("Правильные ответы"), TimesNewRomanBold(32, clNavy), Fixed);
     Panel1  = new Panel(Client(), "Panel1", {8, 48, 841, 657}, clScrollBar);
+    // clang-format on
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const quiz::QuizItem& item = quiz::Items()[i];
         const std::string question = "StaticText" + std::to_string(i + 1);

@@ -14,6 +14,7 @@ toolkit::FormRef<TAboutBox> AboutBox;
 TAboutBox::TAboutBox(quiz::WindowId window)
     : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::AboutCaption), .size = {363, 519}, .border = BorderStyle::Dialog,
             .placement = Placement::ScreenCenter, .owner = Owner::CurrentForm, .colour = clGradientActiveCaption}) {
+    // clang-format off
     Panel1      = new Panel(this, "Panel1", {8, 8, 345, 465}, clSkyBlue, Panel::Bevel::Raised);
     Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.ppm", Text(spoken::BannerName), Text("Тёмная полоса с крестом и названием сайта VELORIAN"));
     ProductName = new Label(Panel1, "ProductName", {51, 75, 243, 21}, Text("Тавирон. Мирелан. "), TimesNewRoman(19, clNavy), Centred | WordWrap);
@@ -24,6 +25,7 @@ TAboutBox::TAboutBox(quiz::WindowId window)
     StaticText3 = new StaticText(Panel1, "StaticText3", {72, 342, 201, 83}, Text("         "), TimesNewRoman(13, clBlue), StaticText::Box | Centred);
     BitBtn1     = new BitBtn(Panel1, "BitBtn1", {76, 429, 193, 25}, Text("Перейти на сайт VELORIAN "), Font{Font::Face::TimesNewRoman, 13, true, true, clBlue});
     OKButton    = new Button(this, "OKButton", {143, 484, 75, 25}, Text("OK"));
+    // clang-format on
     SetTabOrder(BitBtn1, 0);
     SetDefaultButton(OKButton);
     Panel1->setAccessibleName(Text(spoken::AboutPanel));

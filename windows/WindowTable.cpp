@@ -14,6 +14,7 @@ using enum QuestionText;
 constexpr std::optional<CaptionBlanks> Blanks(int before, int between, int after) { return CaptionBlanks{before, between, after}; }
 constexpr QSize kPanel = WindowRow{}.questionPanel;
 
+// clang-format off
 constexpr std::array<WindowRow, quiz::AllWindows.size()> kRows{{
     // window   caption blanks   question box        question panel  question in
     {Form1,    Blanks(4, 3, 3)},
@@ -32,6 +33,7 @@ constexpr std::array<WindowRow, quiz::AllWindows.size()> kRows{{
     {Form15,   Blanks(4, 3, 2)},
     {Form16,   Blanks(4, 3, 2)},
 }};
+// clang-format on
 
 constexpr bool EveryWindowHasOneRow() {
     return std::all_of(quiz::AllWindows.begin(), quiz::AllWindows.end(), [](quiz::WindowId window) {
