@@ -43,7 +43,8 @@ constexpr std::string_view kUsage =
     "The manual: man taviron (in Russian: man -L ru taviron).\n";
 
 const QtOption* QtOptionNamed(std::string_view name) {
-    const auto* found = std::find_if(kQtOptions.begin(), kQtOptions.end(), [name](const QtOption& o) { return o.name == name; });
+    const auto* found =
+        std::find_if(kQtOptions.begin(), kQtOptions.end(), [name](const QtOption& o) { return o.name == name; });
     return found != kQtOptions.end() ? found : nullptr;
 }
 
@@ -60,7 +61,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] != nullptr ? argv[i] : "";
-        if (optionsEnded || arg.size() < 2 || arg.front() != '-') return Refuse("unexpected argument '" + std::string(arg) + "'");
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-')
+            return Refuse("unexpected argument '" + std::string(arg) + "'");
         if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -74,7 +76,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
             const bool joined = equals != std::string_view::npos;
             if (joined) name = name.substr(0, equals);
             const QtOption* option = QtOptionNamed(name);
-            if (option == nullptr || (joined && !option->valueJoined)) return Refuse("unknown option '" + std::string(arg) + "'");
+            if (option == nullptr || (joined && !option->valueJoined))
+                return Refuse("unknown option '" + std::string(arg) + "'");
             if (option->valueFollows && !joined) {
                 if (i + 1 >= argc) return Refuse("option '" + std::string(arg) + "' needs a value");
                 ++i;

@@ -1,6 +1,7 @@
 // What the program says when Qt can reach no display, or loses it: one sentence and exit status 1.
 #include "DisplayCheck.h"
 
+#include <unistd.h>
 #include <QMessageLogger>
 #include <QRegularExpression>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace shell {
@@ -43,9 +43,11 @@ QString WaylandDisplay() {
 QString Unreached(const QString& plugin) {
     if (plugin == QLatin1String("xcb")) {
         const QString display = XDisplay();
-        return display.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)") : QStringLiteral("the X display ") + Quoted(display);
+        return display.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)")
+                                 : QStringLiteral("the X display ") + Quoted(display);
     }
-    if (plugin.startsWith(QLatin1String("wayland"))) return QStringLiteral("the Wayland display ") + Quoted(WaylandDisplay());
+    if (plugin.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("the Wayland display ") + Quoted(WaylandDisplay());
     return QStringLiteral("the display of Qt's platform ") + Quoted(plugin);
 }
 
@@ -66,7 +68,8 @@ QString Sentence(const QString& fatal) {
             xTried = xTried || plugin == QLatin1String("xcb");
         }
     }
-    if (missing.isEmpty() && unreached.size() == 1 && xTried && XDisplay().isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (missing.isEmpty() && unreached.size() == 1 && xTried && XDisplay().isEmpty() &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QStringLiteral("taviron needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set.");
     if (missing.isEmpty() && unreached.isEmpty())
         return QStringLiteral("taviron could not open a display: ") + fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -91,8 +94,9 @@ QtMessageHandler qtHandler = nullptr;
 void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (qtHandler != nullptr) qtHandler(type, context, text);
     if (type != QtDebugMsg && type != QtInfoMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
-        const QByteArray sentence = (QStringLiteral("taviron lost ") + Unreached(QStringLiteral("wayland")) +
-                                     QStringLiteral(" and ends.\n")).toLocal8Bit();
+        const QByteArray sentence =
+            (QStringLiteral("taviron lost ") + Unreached(QStringLiteral("wayland")) + QStringLiteral(" and ends.\n"))
+                .toLocal8Bit();
         std::fwrite(sentence.constData(), 1, static_cast<std::size_t>(sentence.size()), stderr);
         std::fflush(stderr);
         _exit(1);
@@ -134,10 +138,18 @@ void DisplayReached() {
         const QMessageLogger logger(nullptr, 0, nullptr, message.category.empty() ? nullptr : message.category.c_str());
         const QByteArray text = message.text.toLocal8Bit();
         switch (message.type) {
-        case QtDebugMsg: logger.debug("%s", text.constData()); break;
-        case QtInfoMsg: logger.info("%s", text.constData()); break;
-        case QtWarningMsg: logger.warning("%s", text.constData()); break;
-        default: logger.critical("%s", text.constData()); break;
+        case QtDebugMsg:
+            logger.debug("%s", text.constData());
+            break;
+        case QtInfoMsg:
+            logger.info("%s", text.constData());
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", text.constData());
+            break;
+        default:
+            logger.critical("%s", text.constData());
+            break;
         }
     }
     qtHandler = qInstallMessageHandler(WatchConnection);  // Qt's own printing, which comes back

@@ -3,12 +3,15 @@
 
 // Kept by the compiler and the linker (even with --gc-sections) although nothing reads it at run time.
 [[gnu::used, gnu::retain, gnu::section(".taviron.version")]] extern const char kVersionRecord[] =
-    "FileVersion(fixed)=" TAVIRON_FILE_VERSION "\n"
-    "ProductVersion(fixed)=" TAVIRON_FILE_VERSION "\n"
+    "FileVersion(fixed)=" TAVIRON_FILE_VERSION
+    "\n"
+    "ProductVersion(fixed)=" TAVIRON_FILE_VERSION
+    "\n"
     "Language=Russian (0419), code page 1251\n"
     "CompanyName=VELORIAN \n"
     "FileDescription=Тавирон Мирелан\n"
-    "FileVersion=" TAVIRON_FILE_VERSION "\n"
+    "FileVersion=" TAVIRON_FILE_VERSION
+    "\n"
     "InternalName=\n"
     "LegalCopyright=\n"
     "LegalTrademarks=\n"

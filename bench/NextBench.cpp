@@ -86,13 +86,15 @@ int main(int argc, char** argv) {
         auto* form = static_cast<TForm1*>(FormOf(kOrder[at]));
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        next.push_back(TimeToFrame(FormOf(kOrder[at + 1]), [form] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }));
+        next.push_back(
+            TimeToFrame(FormOf(kOrder[at + 1]), [form] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }));
         ++at;
     }
     const double median = Percentile(next, 0.5);
-    std::printf("next: %zu presses, median %.2f ms, p99 %.2f ms, slowest %.2f ms (one frame at 60 Hz: 16.67 ms); "
-                "bare window median %.2f ms, ratio %.2f\n",
-                next.size(), median, Percentile(next, 0.99), *std::max_element(next.begin(), next.end()),
-                Percentile(bare, 0.5), median / Percentile(bare, 0.5));
+    std::printf(
+        "next: %zu presses, median %.2f ms, p99 %.2f ms, slowest %.2f ms (one frame at 60 Hz: 16.67 ms); "
+        "bare window median %.2f ms, ratio %.2f\n",
+        next.size(), median, Percentile(next, 0.99), *std::max_element(next.begin(), next.end()), Percentile(bare, 0.5),
+        median / Percentile(bare, 0.5));
     return 0;
 }

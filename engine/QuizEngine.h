@@ -11,9 +11,11 @@ namespace quiz {
 
 // The fifteen windows in creation order; Form1, the first, is the main window. Each entry is at once the
 // window's identity, its name and the name of its program-wide reference; everything else derives from here.
+// clang-format off
 #define QUIZ_WINDOWS(X) \
-    X(Form1) X(AboutBox) X(Form3) X(Form4) X(Form5) X(Form6) X(Form7) X(Form8) X(Form9) X(Form10) X(Form11) X(Form12) \
-    X(Form13) X(Form15) X(Form16)
+    X(Form1) X(AboutBox) X(Form3) X(Form4) X(Form5) X(Form6) X(Form7) X(Form8) X(Form9) X(Form10) X(Form11) \
+    X(Form12) X(Form13) X(Form15) X(Form16)
+// clang-format on
 
 #define QUIZ_WINDOW_ID(window) window,
 enum class WindowId { QUIZ_WINDOWS(QUIZ_WINDOW_ID) };

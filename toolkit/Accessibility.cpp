@@ -41,7 +41,9 @@ QString HeadingsWithin(const QWidget* window) {
     return headings.join(u' ');
 }
 
-QAccessibleInterface* Interface(QObject* object) { return object ? QAccessible::queryAccessibleInterface(object) : nullptr; }
+QAccessibleInterface* Interface(QObject* object) {
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
 
 // What a window is announced with beyond its caption: a message box's text; a form's own description, or
 // else its headings.
@@ -73,7 +75,9 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? SummaryOf(Summary()->Window()) : QString(); }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? SummaryOf(Summary()->Window()) : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -95,7 +99,8 @@ private:
 class ControlAccessible : public QAccessibleWidget {
 public:
     enum class Kind { Window, Container, Text, Option };
-    ControlAccessible(QWidget* widget, Kind kind, QAccessible::Role role) : QAccessibleWidget(widget, role), kind_(kind) {}
+    ControlAccessible(QWidget* widget, Kind kind, QAccessible::Role role)
+        : QAccessibleWidget(widget, role), kind_(kind) {}
 
     QAccessibleInterface* parent() const override {
         if (AccessibleGroup* group = AccessibleGroup::Of(widget())) return Interface(group);
@@ -149,10 +154,12 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto result = QAccessibleWidget::relations(match);
         if (match & QAccessible::Labelled) {
-            if (QObject* labelled = widget()->property(kLabelFor).value<QObject*>()) result.append({Interface(labelled), QAccessible::Labelled});
+            if (QObject* labelled = widget()->property(kLabelFor).value<QObject*>())
+                result.append({Interface(labelled), QAccessible::Labelled});
         }
         if (match & QAccessible::Label) {
-            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>()) result.append({Interface(label), QAccessible::Label});
+            if (QObject* label = widget()->property(kLabelledBy).value<QObject*>())
+                result.append({Interface(label), QAccessible::Label});
         }
         return result;
     }
@@ -264,13 +271,18 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new ControlAccessible(form, ControlAccessible::Kind::Window, role);
     }
     if (className == QLatin1String("toolkit::Panel"))
-        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Container, QAccessible::Client);
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Container,
+                                     QAccessible::Client);
     if (className == QLatin1String("toolkit::TextControl"))
-        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Text, QAccessible::StaticText);
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Text,
+                                     QAccessible::StaticText);
     if (className == QLatin1String("toolkit::RadioButton"))
-        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Option, QAccessible::RadioButton);
-    if (className == QLatin1String("toolkit::AccessibleGroup")) return new GroupAccessible(static_cast<AccessibleGroup*>(object));
-    if (className == QLatin1String("toolkit::WindowSummary")) return new SummaryAccessible(static_cast<WindowSummary*>(object));
+        return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Option,
+                                     QAccessible::RadioButton);
+    if (className == QLatin1String("toolkit::AccessibleGroup"))
+        return new GroupAccessible(static_cast<AccessibleGroup*>(object));
+    if (className == QLatin1String("toolkit::WindowSummary"))
+        return new SummaryAccessible(static_cast<WindowSummary*>(object));
     if (className == QLatin1String("QMessageBox")) return new NoticeAccessible(static_cast<QMessageBox*>(object));
     return nullptr;
 }
@@ -316,7 +328,8 @@ void NameNoticeIcon(QMessageBox* box) {
     // The standard icon says the kind of the notice, which is also the box's caption. Named by the box itself
     // once its caption is set: Qt 6.8 and later make the box's accessible interface inside QMessageBox's own
     // constructor (setWindowTitle asks for it), before the caption exists.
-    if (auto* icon = box->findChild<QLabel*>(QLatin1String(qt_internals::kMessageBoxIcon)); icon && icon->accessibleName().isEmpty())
+    if (auto* icon = box->findChild<QLabel*>(QLatin1String(qt_internals::kMessageBoxIcon));
+        icon && icon->accessibleName().isEmpty())
         icon->setAccessibleName(box->windowTitle());
 }
 

@@ -9,6 +9,7 @@
 #include "Style.h"
 #include "TitleBar.h"
 
+#include <unistd.h>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 namespace toolkit {
 namespace {
@@ -29,7 +29,8 @@ namespace {
 // translations Debian installs with Qt; none where Qt's English is the user's language.
 std::unique_ptr<QTranslator> LoadQtTranslation() {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return nullptr;
     return translator;
 }
@@ -45,9 +46,11 @@ void InstallQtTranslation(std::unique_ptr<QTranslator> translator) {
 
 // What the error box tells the user: what happened and what to do; the technical detail on a line of its own.
 QString FailureText(const QString& detail) {
-    return QStringLiteral("Программа не смогла выполнить это действие из-за внутренней ошибки. "
-                          "Работу можно продолжить; если ошибка повторяется, перезапустите программу.\n"
-                          "Подробности: ") + detail;
+    return QStringLiteral(
+               "Программа не смогла выполнить это действие из-за внутренней ошибки. "
+               "Работу можно продолжить; если ошибка повторяется, перезапустите программу.\n"
+               "Подробности: ") +
+           detail;
 }
 
 }  // namespace
@@ -256,7 +259,8 @@ void Application::FormHidden(Form* form) {
     if (form == current_) {
         current_ = nullptr;
         // The platform may not activate the next window itself; the program's own z-order decides.
-        auto next = std::find_if(zOrder_.begin(), zOrder_.end(), [form](Form* f) { return f != form && f->isVisible(); });
+        auto next =
+            std::find_if(zOrder_.begin(), zOrder_.end(), [form](Form* f) { return f != form && f->isVisible(); });
         if (next != zOrder_.end()) {
             Form* below = *next;
             below->raise();

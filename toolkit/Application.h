@@ -100,7 +100,7 @@ private:
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
     std::vector<std::function<void()>> forget_;    // sets each of their references back to none
     std::size_t created_ = 0;                      // how many of them exist
-    bool framePainted_ = false;  // by any form: the main form may leave before it paints
+    bool framePainted_ = false;                    // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
     std::function<void(const QString&)> droppedFailures_;

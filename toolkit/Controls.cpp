@@ -193,7 +193,8 @@ RadioButton::RadioButton(QWidget* parent, const char* name, QRect rect, const QS
     // Only a checked option is a tab stop; the keyboard rules look at the checked state itself, the
     // focus policy tells assistive technology the same.
     setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QRadioButton::toggled, this, [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+    connect(this, &QRadioButton::toggled, this,
+            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
 }
 
 BitBtn::BitBtn(QWidget* parent, const char* name, QRect rect, const QString& caption, const Font& font)

@@ -58,7 +58,8 @@ public:
     void SetText(const QString& text);
 
 protected:
-    TextControl(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font, TextOptions options);
+    TextControl(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
+                TextOptions options);
     void paintEvent(QPaintEvent* event) override;
     virtual void Layout() = 0;
 
@@ -72,7 +73,8 @@ protected:
 class Label : public TextControl {
     Q_OBJECT
 public:
-    Label(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font, TextOptions options = 0);
+    Label(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
+          TextOptions options = 0);
 
 protected:
     void Layout() override;
@@ -83,7 +85,8 @@ protected:
 class StaticText : public TextControl {
     Q_OBJECT
 public:
-    StaticText(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font, TextOptions options);
+    StaticText(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
+               TextOptions options);
     static constexpr TextOptions SizedToText = 0;
     static constexpr TextOptions Box = Fixed | WordWrap;
     void SetSizing(TextOptions options);

@@ -9,11 +9,11 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QIcon>
 #include <QScreen>
 
 namespace toolkit {

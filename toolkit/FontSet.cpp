@@ -81,7 +81,8 @@ std::vector<Face> FacesOf(const FcFontSet* set) {
             face.families.reserve(static_cast<std::size_t>(n));
             for (int k = 0; k < n; ++k) {
                 FcValue value;
-                if (FcPatternIterGetValue(face.pattern, &it, k, &value, nullptr) == FcResultMatch && value.type == FcTypeString)
+                if (FcPatternIterGetValue(face.pattern, &it, k, &value, nullptr) == FcResultMatch &&
+                    value.type == FcTypeString)
                     face.families.push_back(NameOf(reinterpret_cast<const char*>(value.u.s)));
             }
         }
@@ -129,7 +130,9 @@ Name ResolvedFamily(FcConfig* config, FcFontSet* desktopSet, const std::vector<F
         for (int i = 0, n = FcPatternIterValueCount(pattern.get(), &it); i < n; ++i) {
             FcValue value;
             FcValueBinding binding = FcValueBindingWeak;
-            if (FcPatternIterGetValue(pattern.get(), &it, i, &value, &binding) != FcResultMatch || value.type != FcTypeString) continue;
+            if (FcPatternIterGetValue(pattern.get(), &it, i, &value, &binding) != FcResultMatch ||
+                value.type != FcTypeString)
+                continue;
             named.insert(NameOf(reinterpret_cast<const char*>(value.u.s)));
             if (binding != FcValueBindingWeak) strong.insert(NameOf(reinterpret_cast<const char*>(value.u.s)));
         }
@@ -146,13 +149,16 @@ Name ResolvedFamily(FcConfig* config, FcFontSet* desktopSet, const std::vector<F
     Pattern match(FcFontSetMatch(config, sets, 1, pattern.get(), &result));
     FcLangSet* languages = nullptr;
     FcChar8* family = nullptr;
-    const bool byCandidates = match != nullptr &&
-        ((FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch && strong.count(NameOf(reinterpret_cast<const char*>(family))) != 0) ||
-         language.empty() ||
-         (FcPatternGetLangSet(match.get(), FC_LANG, 0, &languages) == FcResultMatch && FcLangSetHasLang(languages, Fc(language)) == FcLangEqual));
+    const bool byCandidates =
+        match != nullptr && ((FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch &&
+                              strong.count(NameOf(reinterpret_cast<const char*>(family))) != 0) ||
+                             language.empty() ||
+                             (FcPatternGetLangSet(match.get(), FC_LANG, 0, &languages) == FcResultMatch &&
+                              FcLangSetHasLang(languages, Fc(language)) == FcLangEqual));
     if (!byCandidates) match.reset(FcFontSetMatch(config, sets + 1, 1, pattern.get(), &result));
     return match != nullptr && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch
-               ? NameOf(reinterpret_cast<const char*>(family)) : 0;
+               ? NameOf(reinterpret_cast<const char*>(family))
+               : 0;
 }
 
 // Of a family's faces, those Qt's font database can choose for a request: Qt takes a face of the
@@ -180,7 +186,8 @@ bool Writes(const std::vector<Face>& desktop, const std::string& family, const s
     int closest = 1000;
     const Names named{NameOf(family.c_str())};
     for (const Face& face : desktop) {
-        if (!face.OfAny(named) || face.Integer(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN || face.Integer(FC_WIDTH, FC_WIDTH_NORMAL) != FC_WIDTH_NORMAL)
+        if (!face.OfAny(named) || face.Integer(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN ||
+            face.Integer(FC_WIDTH, FC_WIDTH_NORMAL) != FC_WIDTH_NORMAL)
             continue;
         const int distance = std::abs(face.Integer(FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR);
         if (distance >= closest) continue;
@@ -193,7 +200,8 @@ bool Writes(const std::vector<Face>& desktop, const std::string& family, const s
     const std::string whole = Text(normalised);
     FcStrFree(normalised);
     const std::string base = whole.substr(0, whole.find('-'));
-    return FcLangSetHasLang(languages, Fc(whole)) == FcLangEqual || FcLangSetHasLang(languages, Fc(base)) == FcLangEqual;
+    return FcLangSetHasLang(languages, Fc(whole)) == FcLangEqual ||
+           FcLangSetHasLang(languages, Fc(base)) == FcLangEqual;
 }
 
 // A copy of a face that owns all its values. The desktop's faces point into fontconfig's cache files,
@@ -255,17 +263,20 @@ bool NarrowFontSet(const FontNeeds& needs) {
     for (const QString& family : needs.families) {
         // Where a family is missing Qt falls back on the desktop's other fonts.
         const Name name = NameOf(family.toUtf8().constData());
-        if (std::none_of(desktop.begin(), desktop.end(), [&](const Face& face) { return face.OfAny({name}); })) return keepDesktopsSet();
+        if (std::none_of(desktop.begin(), desktop.end(), [&](const Face& face) { return face.OfAny({name}); }))
+            return keepDesktopsSet();
         keep.insert(name);
     }
-    if (!Writes(desktop, needs.families.front().toStdString(), needs.language.isEmpty() ? "en" : needs.language.toStdString()))
+    if (!Writes(desktop, needs.families.front().toStdString(),
+                needs.language.isEmpty() ? "en" : needs.language.toStdString()))
         return keepDesktopsSet();
     std::unordered_set<const Face*> chosen;
     const std::string userLanguage = UserLanguage();
     for (const FontRequest& request : needs.requested) {
         const std::string name = request.family.isEmpty() ? DefaultFamily(config.get()) : request.family.toStdString();
         Names resolved{ResolvedFamily(config.get(), desktopSet, desktop, name, "en")};
-        if (userLanguage != "en") resolved.insert(ResolvedFamily(config.get(), desktopSet, desktop, name, userLanguage));
+        if (userLanguage != "en")
+            resolved.insert(ResolvedFamily(config.get(), desktopSet, desktop, name, userLanguage));
         for (const Name family : resolved) {
             std::vector<const Face*> faces;
             for (const Face& face : desktop)
@@ -282,8 +293,11 @@ bool NarrowFontSet(const FontNeeds& needs) {
 
     // The configuration's own font set then takes none from the folders, only the copies.
     FcFontSet* set = nullptr;
-    if (FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(
-            "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>"), FcFalse) &&
+    if (FcConfigParseAndLoadFromMemory(
+            config.get(),
+            reinterpret_cast<const FcChar8*>(
+                "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>"),
+            FcFalse) &&
         FcConfigBuildFonts(config.get()))
         set = FcConfigGetFonts(config.get(), FcSetSystem);
     for (FcPattern* face : kept)

@@ -9,7 +9,7 @@ namespace toolkit {
 
 // A font named by a setting, e.g. the window manager's caption font "sans", bold.
 struct FontRequest {
-    QString family;  // empty: the desktop's default font, which Qt's title font is where no platform theme names one
+    QString family;    // empty: the desktop's default font, which Qt's title font is where no platform theme names one
     int weight = 400;  // on Qt's scale, 400 regular and 700 bold
     bool italic = false;
 };

@@ -131,7 +131,8 @@ void Form::Place() {
 void Form::ChooseColours() {
     const QColor navy = clNavy.Resolve({}), red = clRed.Resolve({});
     for (const QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<const QAbstractButton*>(control) != nullptr && qobject_cast<const QRadioButton*>(control) == nullptr)
+        if (qobject_cast<const QAbstractButton*>(control) != nullptr &&
+            qobject_cast<const QRadioButton*>(control) == nullptr)
             continue;  // a push button's caption stands on its own face
         const QColor text = control->palette().color(QPalette::WindowText);
         if (text != navy && text != red) continue;

@@ -21,14 +21,14 @@ enum class Owner { None, CurrentForm };
 struct FormDef {
     QString name;
     QString caption;
-    QSize size;                  // the client area, or the whole window when outerSize is set
+    QSize size;  // the client area, or the whole window when outerSize is set
     bool outerSize = false;
     BorderStyle border = BorderStyle::ToolWindow;
     Placement placement = Placement::DesktopCenter;
     Owner owner = Owner::None;  // where the compositor places windows, it opens the form over its owner
     Colour colour = clGradientInactiveCaption;
     Font font = DefaultFont();
-    QSize scrollExtent;          // set: the client scrolls over contents of this size
+    QSize scrollExtent;  // set: the client scrolls over contents of this size
 };
 
 // The frame the window manager has put round a top-level window on screen; null while it is not known.

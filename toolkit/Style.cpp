@@ -17,11 +17,16 @@ QColor Mix(const QColor& a, const QColor& b, double weightOfA) {
 QColor Colour::Resolve(const QPalette& palette, bool classic) const {
     if (classic) {
         switch (kind_) {
-        case Kind::Fixed: break;
-        case Kind::GradientActiveCaption: return {185, 209, 234};
-        case Kind::GradientInactiveCaption: return {215, 228, 242};
-        case Kind::ScrollBar: return {200, 200, 200};
-        case Kind::WindowText: return {0, 0, 0};
+        case Kind::Fixed:
+            break;
+        case Kind::GradientActiveCaption:
+            return {185, 209, 234};
+        case Kind::GradientInactiveCaption:
+            return {215, 228, 242};
+        case Kind::ScrollBar:
+            return {200, 200, 200};
+        case Kind::WindowText:
+            return {0, 0, 0};
         }
     }
     switch (kind_) {
@@ -29,12 +34,15 @@ QColor Colour::Resolve(const QPalette& palette, bool classic) const {
         return {r_, g_, b_};
     // A title bar's gradient fades from the selection colour towards the base; its far end is a pale tint.
     case Kind::GradientActiveCaption:
-        return Mix(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Base), 0.35);
+        return Mix(palette.color(QPalette::Active, QPalette::Highlight),
+                   palette.color(QPalette::Active, QPalette::Base), 0.35);
     case Kind::GradientInactiveCaption:
-        return Mix(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Inactive, QPalette::Base), 0.15);
+        return Mix(palette.color(QPalette::Inactive, QPalette::Highlight),
+                   palette.color(QPalette::Inactive, QPalette::Base), 0.15);
     // A scroll-bar track sits between the window colour and the mid shade.
     case Kind::ScrollBar:
-        return Mix(palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Window), 0.5);
+        return Mix(palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Window),
+                   0.5);
     case Kind::WindowText:
         return palette.color(QPalette::Active, QPalette::WindowText);
     }
@@ -64,8 +72,8 @@ QPalette ClassicPalette() {
     return palette;
 }
 
-// Chosen by measuring candidates against the design sizes (tests/windows, SelfSizingTextsComeCloseToTheDesignSizes): DejaVu Sans matches the
-// sans face's widths, Liberation Serif is metric-compatible with the serif face.
+// Chosen by measuring candidates against the design sizes (tests/windows, SelfSizingTextsComeCloseToTheDesignSizes):
+// DejaVu Sans matches the sans face's widths, Liberation Serif is metric-compatible with the serif face.
 QString FamilyOf(Font::Face face) {
     return face == Font::Face::TimesNewRoman ? QStringLiteral("Liberation Serif") : QStringLiteral("DejaVu Sans");
 }

@@ -22,7 +22,8 @@ void Collect(const QWidget* parent, QList<QWidget*>& out) {
         if (widget == nullptr || widget->isWindow()) continue;
         if (IsWindowed(widget)) {
             own.append(widget);
-        } else if (widget->inherits("QScrollArea") || widget->objectName() == QLatin1String(qt_internals::kScrollAreaViewport) ||
+        } else if (widget->inherits("QScrollArea") ||
+                   widget->objectName() == QLatin1String(qt_internals::kScrollAreaViewport) ||
                    widget->property("toolkitContainer").toBool()) {
             Collect(widget, out);
         }
@@ -36,7 +37,8 @@ void Collect(const QWidget* parent, QList<QWidget*>& out) {
 }  // namespace
 
 void MakeWindowed(QWidget* control) {
-    const int next = control->parentWidget() != nullptr ? static_cast<int>(WindowedChildren(control->parentWidget()).size()) : 0;
+    const int next =
+        control->parentWidget() != nullptr ? static_cast<int>(WindowedChildren(control->parentWidget()).size()) : 0;
     control->setProperty(kWindowed, true);
     control->setProperty(kTabOrder, next);
 }

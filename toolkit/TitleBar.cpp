@@ -85,7 +85,8 @@ std::optional<QFont> TitleFontInSettings() {
     for (const QString& dir : ConfigDirs()) {
         TitleBarLook look;
         bool named = false;
-        if (ReadOpenboxTheme(dir + QStringLiteral("/openbox/rc.xml"), look, &named)) return named ? std::optional(look.font) : std::nullopt;
+        if (ReadOpenboxTheme(dir + QStringLiteral("/openbox/rc.xml"), look, &named))
+            return named ? std::optional(look.font) : std::nullopt;
     }
     return std::nullopt;
 }

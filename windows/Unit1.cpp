@@ -33,13 +33,18 @@ QString OptionOf(const windows::WindowRow& row, int option) {
 }  // namespace
 
 TForm1::TForm1(quiz::WindowId window)
-    : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {650, 500},
-            .border = BorderStyle::ToolWindow, .placement = Placement::DesktopCenter, .colour = clGradientInactiveCaption}),
+    : Form({.name = Text(quiz::NameOf(window)),
+            .caption = Text(shell::TitleLine(window)),
+            .size = {650, 500},
+            .border = BorderStyle::ToolWindow,
+            .placement = Placement::DesktopCenter,
+            .colour = clGradientInactiveCaption}),
       row_(windows::RowOf(window)) {
     const windows::WindowRow& row = row_;
     // The question stands in StaticText1, sized to its line or in its box, unless a second static text holds it.
     const bool asksHere = row.questionIn == windows::QuestionText::StaticText1;
-    const TextOptions questionSizing = asksHere && !row.questionBox.isEmpty() ? StaticText::Box : StaticText::SizedToText;
+    const TextOptions questionSizing =
+        asksHere && !row.questionBox.isEmpty() ? StaticText::Box : StaticText::SizedToText;
     // clang-format off
     Panel1       = new Panel(this, "Panel1", {24, 0, 209, 505}, clGradientActiveCaption);
     Image1       = new Image(Panel1, "Image1", {16, 8, 177, 153}, ":/pictures/hands.ppm", Text(spoken::PhotographName), Text("Сложенные руки на открытой Библии"));
@@ -61,7 +66,8 @@ TForm1::TForm1(quiz::WindowId window)
     Panel2->setAccessibleName(Text(spoken::QuestionPanel));
     Options = new AccessibleGroup(this, {RadioButton1, RadioButton2, RadioButton3}, StaticText1);
     for (int i = 0; i < Options->Members().size(); ++i)
-        Options->Members()[i]->setAccessibleDescription(Text(spoken::OptionPlace(i + 1, static_cast<int>(Options->Members().size()))));
+        Options->Members()[i]->setAccessibleDescription(
+            Text(spoken::OptionPlace(i + 1, static_cast<int>(Options->Members().size()))));
 
     OnActivate([this] { FormActivate(); });
     BitBtn1->OnClick([this] { BitBtn1Click(); }, OnFailure::Report);
@@ -77,12 +83,13 @@ QString TForm1::Question() const {
 void TForm1::FormActivate() {
     const std::string score = quiz::QuizFlow::ScoreText(Score);
     Label7->SetText(Text(score));
-    if (const quiz::QuizItem* item = ItemOf(row_)) setAccessibleDescription(Text(spoken::QuestionWindow(item->number, item->question, score)));
+    if (const quiz::QuizItem* item = ItemOf(row_))
+        setAccessibleDescription(Text(spoken::QuestionWindow(item->number, item->question, score)));
 }
 
 void TForm1::BitBtn3Click() {
-    const quiz::Outcome outcome = quiz::QuizFlow::Advance(Window(), RadioButton1->isChecked(), RadioButton2->isChecked(),
-                                                          RadioButton3->isChecked(), Score, Progress);
+    const quiz::Outcome outcome = quiz::QuizFlow::Advance(
+        Window(), RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked(), Score, Progress);
     if (std::holds_alternative<quiz::ChoiceNeeded>(outcome)) {
         ShowInformation(Text("Сделай выбор!"));
         BitBtn3->setFocus(Qt::OtherFocusReason);

@@ -12,7 +12,8 @@ toolkit::FormRef<TForm15> Form15;
 
 TForm15::TForm15(quiz::WindowId window) : TForm1(window) {
     StaticText1->SetText(Text(" Вы ответили на 12 вопросов."));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label7, RadioButton1, RadioButton2, RadioButton3, StaticText1})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label7, RadioButton1, RadioButton2, RadioButton3, StaticText1})
         hidden->hide();
     BitBtn3->setText(Text("Правильные ответы"));
     BitBtn3->setGeometry(352, 464, 209, 25);

@@ -2,10 +2,10 @@
 #include "Unit16.h"
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "QuizEngine.h"
 #include "SharedTexts.h"
 #include "SpokenTexts.h"
-#include "Accessibility.h"
 
 using namespace toolkit;
 
@@ -40,8 +40,14 @@ constexpr std::array<SheetLine, 12> kLines{{
 }  // namespace
 
 TForm16::TForm16(quiz::WindowId window)
-    : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::TitleLine(window)), .size = {870, 784}, .outerSize = true,
-            .border = BorderStyle::SizeToolWin, .placement = Placement::DesktopCenter, .owner = Owner::CurrentForm, .colour = clSkyBlue,
+    : Form({.name = Text(quiz::NameOf(window)),
+            .caption = Text(shell::TitleLine(window)),
+            .size = {870, 784},
+            .outerSize = true,
+            .border = BorderStyle::SizeToolWin,
+            .placement = Placement::DesktopCenter,
+            .owner = Owner::CurrentForm,
+            .colour = clSkyBlue,
             .scrollExtent = {849, 745}}) {
     // clang-format off
     Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, Text("Правильные ответы"), TimesNewRomanBold(32, clNavy), Fixed);
@@ -52,12 +58,15 @@ TForm16::TForm16(quiz::WindowId window)
         const std::string question = "StaticText" + std::to_string(i + 1);
         const std::string answer = "Label" + std::to_string(i + 2);
         const TextOptions questionSizing = i == 0 ? StaticText::SizedToText : StaticText::Box;
-        Questions[i] = new StaticText(Panel1, question.c_str(), kLines[i].question, Text(item.sheetQuestion), TimesNewRomanBold(13, clNavy), questionSizing);
-        Answers[i]   = new Label(Panel1, answer.c_str(), kLines[i].answer, Text(item.answerLine), TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
+        Questions[i] = new StaticText(Panel1, question.c_str(), kLines[i].question, Text(item.sheetQuestion),
+                                      TimesNewRomanBold(13, clNavy), questionSizing);
+        Answers[i] = new Label(Panel1, answer.c_str(), kLines[i].answer, Text(item.answerLine),
+                               TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
     }
     MarkHeading(Label1);
     Panel1->setAccessibleName(Text(spoken::SheetPanel));
-    for (std::size_t i = 0; i < kLines.size(); ++i) new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, Questions[i]);
+    for (std::size_t i = 0; i < kLines.size(); ++i)
+        new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, Questions[i]);
     BitBtn1 = new BitBtn(Client(), "BitBtn1", {400, 720, 73, 25}, Text("ОК"), TimesNewRomanBold(16, clRed));
     SetTabOrder(BitBtn1, 0);
 

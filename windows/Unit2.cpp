@@ -12,8 +12,13 @@ using namespace toolkit;
 toolkit::FormRef<TAboutBox> AboutBox;
 
 TAboutBox::TAboutBox(quiz::WindowId window)
-    : Form({.name = Text(quiz::NameOf(window)), .caption = Text(shell::AboutCaption), .size = {363, 519}, .border = BorderStyle::Dialog,
-            .placement = Placement::ScreenCenter, .owner = Owner::CurrentForm, .colour = clGradientActiveCaption}) {
+    : Form({.name = Text(quiz::NameOf(window)),
+            .caption = Text(shell::AboutCaption),
+            .size = {363, 519},
+            .border = BorderStyle::Dialog,
+            .placement = Placement::ScreenCenter,
+            .owner = Owner::CurrentForm,
+            .colour = clGradientActiveCaption}) {
     // clang-format off
     Panel1      = new Panel(this, "Panel1", {8, 8, 345, 465}, clSkyBlue, Panel::Bevel::Raised);
     Image1      = new Image(Panel1, "Image1", {47, 12, 250, 41}, ":/pictures/banner.ppm", Text(spoken::BannerName), Text("Тёмная полоса с крестом и названием сайта VELORIAN"));

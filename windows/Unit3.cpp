@@ -6,6 +6,7 @@ using namespace toolkit;
 toolkit::FormRef<TForm3> Form3;
 
 TForm3::TForm3(quiz::WindowId window) : TForm1(window) {
-    StaticText2 = new StaticText(Panel2, "StaticText2", Row().questionBox, Question(), TimesNewRomanBold(16, clNavy), StaticText::Box);
+    StaticText2 = new StaticText(Panel2, "StaticText2", Row().questionBox, Question(), TimesNewRomanBold(16, clNavy),
+                                 StaticText::Box);
     Options->SetLabel(StaticText2);
 }

@@ -32,8 +32,9 @@ void CreateWindowSet() {
 
 toolkit::Form* FormOf(quiz::WindowId window) {
     switch (window) {
-#define QUIZ_REFERENCE(name) \
-    case quiz::WindowId::name: return ::name;
+#define QUIZ_REFERENCE(name)   \
+    case quiz::WindowId::name: \
+        return ::name;
         QUIZ_WINDOWS(QUIZ_REFERENCE)
 #undef QUIZ_REFERENCE
     }

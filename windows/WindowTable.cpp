@@ -11,7 +11,9 @@ namespace {
 using enum quiz::WindowId;
 using enum QuestionText;
 
-constexpr std::optional<CaptionBlanks> Blanks(int before, int between, int after) { return CaptionBlanks{before, between, after}; }
+constexpr std::optional<CaptionBlanks> Blanks(int before, int between, int after) {
+    return CaptionBlanks{before, between, after};
+}
 constexpr QSize kPanel = WindowRow{}.questionPanel;
 
 // clang-format off
@@ -37,7 +39,8 @@ constexpr std::array<WindowRow, quiz::AllWindows.size()> kRows{{
 
 constexpr bool EveryWindowHasOneRow() {
     return std::all_of(quiz::AllWindows.begin(), quiz::AllWindows.end(), [](quiz::WindowId window) {
-        return std::count_if(kRows.begin(), kRows.end(), [window](const WindowRow& row) { return row.window == window; }) == 1;
+        return std::count_if(kRows.begin(), kRows.end(),
+                             [window](const WindowRow& row) { return row.window == window; }) == 1;
     });
 }
 static_assert(EveryWindowHasOneRow(), "a window without its row, or with two");
@@ -45,7 +48,8 @@ static_assert(EveryWindowHasOneRow(), "a window without its row, or with two");
 }  // namespace
 
 const WindowRow& RowOf(quiz::WindowId window) {
-    const auto* row = std::find_if(kRows.begin(), kRows.end(), [window](const WindowRow& r) { return r.window == window; });
+    const auto* row =
+        std::find_if(kRows.begin(), kRows.end(), [window](const WindowRow& r) { return r.window == window; });
     if (row == kRows.end()) throw std::invalid_argument("no such window");
     return *row;
 }

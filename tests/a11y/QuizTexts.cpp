@@ -9,5 +9,6 @@ int main() {
         for (std::string_view option : item.options) std::cout << '\t' << option;
         std::cout << '\t' << item.rightOption << '\t' << item.sheetQuestion << '\t' << item.answerLine << '\n';
     }
-    for (int n = 0; n <= quiz::ItemCount; ++n) std::cout << "score\t" << n << '\t' << quiz::QuizFlow::ScoreText(n) << '\n';
+    for (int n = 0; n <= quiz::ItemCount; ++n)
+        std::cout << "score\t" << n << '\t' << quiz::QuizFlow::ScoreText(n) << '\n';
 }

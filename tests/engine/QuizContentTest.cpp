@@ -19,17 +19,24 @@ enum class Field { Question, Option1, Option2, Option3, SheetQuestion, AnswerLin
 
 std::string_view TextOf(const quiz::QuizItem& item, Field field) {
     switch (field) {
-    case Field::Question: return item.question;
-    case Field::Option1: return item.options[0];
-    case Field::Option2: return item.options[1];
-    case Field::Option3: return item.options[2];
-    case Field::SheetQuestion: return item.sheetQuestion;
-    case Field::AnswerLine: return item.answerLine;
+    case Field::Question:
+        return item.question;
+    case Field::Option1:
+        return item.options[0];
+    case Field::Option2:
+        return item.options[1];
+    case Field::Option3:
+        return item.options[2];
+    case Field::SheetQuestion:
+        return item.sheetQuestion;
+    case Field::AnswerLine:
+        return item.answerLine;
     }
     return {};
 }
 
-constexpr Field kFields[] = {Field::Question, Field::Option1, Field::Option2, Field::Option3, Field::SheetQuestion, Field::AnswerLine};
+constexpr Field kFields[] = {Field::Question, Field::Option1,       Field::Option2,
+                             Field::Option3,  Field::SheetQuestion, Field::AnswerLine};
 
 std::string WithoutBlanks(std::string_view text) {
     std::string result(text);
@@ -91,16 +98,11 @@ TEST(QuizContent, TheBlanksCalledOutSitWhereTheyBelong) {
         std::string_view fragment;
     };
     const Case cases[] = {
-        {2, Field::Option3, Where::Begins, " Анания"},
-        {3, Field::Option2, Where::Contains, "прокляли  свой"},
-        {2, Field::Question, Where::Ends, "одежды? "},
-        {2, Field::SheetQuestion, Where::Ends, "одежды? "},
-        {4, Field::SheetQuestion, Where::Begins, "4.  Кому"},
-        {5, Field::SheetQuestion, Where::Begins, "  5.  Кто"},
-        {11, Field::SheetQuestion, Where::Ends, "нужна? "},
-        {12, Field::SheetQuestion, Where::Begins, "12.   Какие"},
-        {3, Field::AnswerLine, Where::Ends, "20:14. "},
-        {8, Field::AnswerLine, Where::Ends, "1:22 "},
+        {2, Field::Option3, Where::Begins, " Анания"},        {3, Field::Option2, Where::Contains, "прокляли  свой"},
+        {2, Field::Question, Where::Ends, "одежды? "},        {2, Field::SheetQuestion, Where::Ends, "одежды? "},
+        {4, Field::SheetQuestion, Where::Begins, "4.  Кому"}, {5, Field::SheetQuestion, Where::Begins, "  5.  Кто"},
+        {11, Field::SheetQuestion, Where::Ends, "нужна? "},   {12, Field::SheetQuestion, Where::Begins, "12.   Какие"},
+        {3, Field::AnswerLine, Where::Ends, "20:14. "},       {8, Field::AnswerLine, Where::Ends, "1:22 "},
         {10, Field::AnswerLine, Where::Ends, "28:14 "},
     };
     for (const Case& c : cases) {
@@ -114,8 +116,8 @@ TEST(QuizContent, TheBlanksCalledOutSitWhereTheyBelong) {
 
 TEST(QuizContent, NoOtherTextHasBlanksAtItsEdgesOrDoubled) {
     using Spot = std::pair<int, Field>;
-    const std::set<Spot> edged = {{2, Field::Question},  {2, Field::Option3},       {2, Field::SheetQuestion},
-                                  {3, Field::AnswerLine}, {5, Field::SheetQuestion}, {8, Field::AnswerLine},
+    const std::set<Spot> edged = {{2, Field::Question},    {2, Field::Option3},       {2, Field::SheetQuestion},
+                                  {3, Field::AnswerLine},  {5, Field::SheetQuestion}, {8, Field::AnswerLine},
                                   {10, Field::AnswerLine}, {11, Field::SheetQuestion}};
     const std::set<Spot> doubled = {{3, Field::Option2},        {4, Field::SheetQuestion}, {5, Field::SheetQuestion},
                                     {6, Field::SheetQuestion},  {7, Field::SheetQuestion}, {8, Field::SheetQuestion},

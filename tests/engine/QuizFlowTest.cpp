@@ -32,12 +32,18 @@ struct Question {
 };
 
 const Question kQuestions[] = {
-    {WindowId::Form1, 1, WindowId::Form3, LeaveAction::Hide},     {WindowId::Form3, 2, WindowId::Form4, LeaveAction::Close},
-    {WindowId::Form4, 3, WindowId::Form5, LeaveAction::Close},    {WindowId::Form5, 4, WindowId::Form6, LeaveAction::Close},
-    {WindowId::Form6, 5, WindowId::Form7, LeaveAction::Close},    {WindowId::Form7, 6, WindowId::Form8, LeaveAction::Close},
-    {WindowId::Form8, 7, WindowId::Form9, LeaveAction::Close},    {WindowId::Form9, 8, WindowId::Form10, LeaveAction::Close},
-    {WindowId::Form10, 9, WindowId::Form11, LeaveAction::Close},  {WindowId::Form11, 10, WindowId::Form12, LeaveAction::Close},
-    {WindowId::Form12, 11, WindowId::Form13, LeaveAction::Close}, {WindowId::Form13, 12, WindowId::Form15, LeaveAction::Close},
+    {WindowId::Form1, 1, WindowId::Form3, LeaveAction::Hide},
+    {WindowId::Form3, 2, WindowId::Form4, LeaveAction::Close},
+    {WindowId::Form4, 3, WindowId::Form5, LeaveAction::Close},
+    {WindowId::Form5, 4, WindowId::Form6, LeaveAction::Close},
+    {WindowId::Form6, 5, WindowId::Form7, LeaveAction::Close},
+    {WindowId::Form7, 6, WindowId::Form8, LeaveAction::Close},
+    {WindowId::Form8, 7, WindowId::Form9, LeaveAction::Close},
+    {WindowId::Form9, 8, WindowId::Form10, LeaveAction::Close},
+    {WindowId::Form10, 9, WindowId::Form11, LeaveAction::Close},
+    {WindowId::Form11, 10, WindowId::Form12, LeaveAction::Close},
+    {WindowId::Form12, 11, WindowId::Form13, LeaveAction::Close},
+    {WindowId::Form13, 12, WindowId::Form15, LeaveAction::Close},
 };
 
 int RightOf(int item) { return kAnswerKey[static_cast<std::size_t>(item - 1)]; }
@@ -94,8 +100,10 @@ TEST(QuizFlow, AWholeRunEndsOnTheResultWindowWithItsScoreAndTier) {
         {"all wrong", [](int item) { return RightOf(item) % 3 + 1; }, 0, ResultTier::Low},
         {"always option 1", [](int) { return 1; }, 5, ResultTier::Low},
         {"always option 2", [](int) { return 2; }, 2, ResultTier::Low},
-        {"right but the last", [](int item) { return item < 12 ? RightOf(item) : RightOf(item) % 3 + 1; }, 11, ResultTier::Good},
-        {"right for the first eight", [](int item) { return item <= 8 ? RightOf(item) : RightOf(item) % 3 + 1; }, 8, ResultTier::Good},
+        {"right but the last", [](int item) { return item < 12 ? RightOf(item) : RightOf(item) % 3 + 1; }, 11,
+         ResultTier::Good},
+        {"right for the first eight", [](int item) { return item <= 8 ? RightOf(item) : RightOf(item) % 3 + 1; }, 8,
+         ResultTier::Good},
     };
     for (const Run& run : runs) {
         int score = 0;
@@ -122,7 +130,8 @@ TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
         int score = 0;
         for (std::size_t i = 0; i < reached; ++i) {
             const Question& q = kQuestions[i];
-            ASSERT_TRUE(std::holds_alternative<quiz::Step>(Advance(q.window, true, true, true, score, run))) << quiz::NameOf(q.window);
+            ASSERT_TRUE(std::holds_alternative<quiz::Step>(Advance(q.window, true, true, true, score, run)))
+                << quiz::NameOf(q.window);
         }
         const WindowId current = reached < std::size(kQuestions) ? kQuestions[reached].window : WindowId::Form15;
         ASSERT_EQ(run.Current(), current);
@@ -130,7 +139,8 @@ TEST(QuizFlow, ARunTakesAnAnswerOnlyForItsCurrentQuestion) {
         for (const Question& other : kQuestions) {
             if (other.window == current) continue;
             for (int option = 0; option <= 3; ++option) {  // 0: nothing checked, which must not bring the notice
-                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(Advance(other.window, option == 1, option == 2, option == 3, score, run)))
+                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(
+                    Advance(other.window, option == 1, option == 2, option == 3, score, run)))
                     << quiz::NameOf(other.window) << " while at " << quiz::NameOf(current) << ", option " << option;
             }
         }
@@ -143,9 +153,11 @@ TEST(QuizFlow, ARunMovesOnlyWhenAChoiceIsMade) {
     quiz::RunState run;
     int score = 0;
     for (int press = 0; press < 3; ++press)
-        EXPECT_TRUE(std::holds_alternative<quiz::ChoiceNeeded>(Advance(WindowId::Form1, false, false, false, score, run)));
+        EXPECT_TRUE(
+            std::holds_alternative<quiz::ChoiceNeeded>(Advance(WindowId::Form1, false, false, false, score, run)));
     EXPECT_EQ(run.Current(), WindowId::Form1);
-    const quiz::Outcome outcome = Advance(WindowId::Form1, true, false, false, score, run);  // wrong: no point, but it moves on
+    const quiz::Outcome outcome =
+        Advance(WindowId::Form1, true, false, false, score, run);  // wrong: no point, but it moves on
     const auto* step = std::get_if<quiz::Step>(&outcome);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->successor, WindowId::Form3);
@@ -168,9 +180,13 @@ TEST(QuizFlow, ABurstOfNextsScoresEachQuestionOnce) {
         for (const Question& q : kQuestions) {
             const int option = choose(q.item);
             expected += option == RightOf(q.item) ? 1 : 0;
-            ASSERT_TRUE(std::holds_alternative<quiz::Step>(Advance(q.window, option == 1, option == 2, option == 3, score, run))) << name;
+            ASSERT_TRUE(std::holds_alternative<quiz::Step>(
+                Advance(q.window, option == 1, option == 2, option == 3, score, run)))
+                << name;
             for (int repeat = 0; repeat < 5; ++repeat)
-                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(Advance(q.window, option == 1, option == 2, option == 3, score, run))) << name;
+                EXPECT_TRUE(std::holds_alternative<quiz::StalePress>(
+                    Advance(q.window, option == 1, option == 2, option == 3, score, run)))
+                    << name;
             EXPECT_EQ(score, expected) << name << ", " << quiz::NameOf(q.window);
         }
         EXPECT_EQ(run.Current(), WindowId::Form15) << name;
@@ -180,18 +196,34 @@ TEST(QuizFlow, ABurstOfNextsScoresEachQuestionOnce) {
 
 TEST(QuizFlow, ScoreTextPicksTheSuffixByTheWholeNumber) {
     const std::pair<int, std::string_view> cases[] = {
-        {0, "0 баллов"},     {1, "1 балл"},     {2, "2 балла"},   {3, "3 балла"},
-        {4, "4 балла"},      {5, "5 баллов"},   {6, "6 баллов"},  {7, "7 баллов"},
-        {8, "8 баллов"},     {9, "9 баллов"},   {10, "10 баллов"}, {11, "11 баллов"},
-        {12, "12 баллов"},   {21, "21 баллов"}, {22, "22 баллов"}, {101, "101 баллов"},
-        {1000000, "1000000 баллов"}, {INT_MAX, "2147483647 баллов"},
+        {0, "0 баллов"},
+        {1, "1 балл"},
+        {2, "2 балла"},
+        {3, "3 балла"},
+        {4, "4 балла"},
+        {5, "5 баллов"},
+        {6, "6 баллов"},
+        {7, "7 баллов"},
+        {8, "8 баллов"},
+        {9, "9 баллов"},
+        {10, "10 баллов"},
+        {11, "11 баллов"},
+        {12, "12 баллов"},
+        {21, "21 баллов"},
+        {22, "22 баллов"},
+        {101, "101 баллов"},
+        {1000000, "1000000 баллов"},
+        {INT_MAX, "2147483647 баллов"},
     };
     for (const auto& [n, text] : cases) EXPECT_EQ(ScoreText(n), text) << n;
 }
 
 TEST(QuizFlow, TierBoundaries) {
-    const std::pair<int, ResultTier> cases[] = {
-        {0, ResultTier::Low}, {7, ResultTier::Low}, {8, ResultTier::Good}, {11, ResultTier::Good}, {12, ResultTier::Top}};
+    const std::pair<int, ResultTier> cases[] = {{0, ResultTier::Low},
+                                                {7, ResultTier::Low},
+                                                {8, ResultTier::Good},
+                                                {11, ResultTier::Good},
+                                                {12, ResultTier::Top}};
     for (const auto& [n, tier] : cases) EXPECT_EQ(TierOf(n), tier) << n;
 }
 

@@ -5,10 +5,10 @@
 #include "Unit1.h"
 #include "WindowSet.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,13 +34,14 @@ TEST(HiDpi, ControlsKeepTheirDesignPlacesAndPicturesDoubleInSize) {
     ASSERT_DOUBLE_EQ(Form1->devicePixelRatioF(), 2.0);
     EXPECT_EQ(Form1->size(), QSize(650, 500));
     const std::vector<std::pair<QWidget*, QRect>> design = {
-        {Form1->Panel1, {24, 0, 209, 505}},        {Form1->Image1, {16, 8, 177, 153}},
-        {Form1->BitBtn1, {128, 456, 75, 25}},      {Form1->BitBtn2, {8, 456, 105, 25}},
-        {Form1->Panel2, {240, 16, 401, 81}},       {Form1->Label7, {384, 120, 137, 19}},
+        {Form1->Panel1, {24, 0, 209, 505}},         {Form1->Image1, {16, 8, 177, 153}},
+        {Form1->BitBtn1, {128, 456, 75, 25}},       {Form1->BitBtn2, {8, 456, 105, 25}},
+        {Form1->Panel2, {240, 16, 401, 81}},        {Form1->Label7, {384, 120, 137, 19}},
         {Form1->RadioButton1, {248, 184, 377, 17}}, {Form1->RadioButton2, {248, 280, 385, 17}},
         {Form1->RadioButton3, {248, 376, 393, 17}}, {Form1->BitBtn3, {536, 456, 89, 25}},
     };
-    for (const auto& [control, place] : design) EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
+    for (const auto& [control, place] : design)
+        EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
 
     const QImage shot = Form1->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1300, 1000));

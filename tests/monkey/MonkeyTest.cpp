@@ -50,7 +50,9 @@ public:
     explicit Dice(std::uint64_t seed) : engine_(seed) {}
     int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
     bool OneIn(int n) { return Below(n) == 0; }
-    QPoint In(const QRect& r) { return {r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height()))}; }
+    QPoint In(const QRect& r) {
+        return {r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height()))};
+    }
 
 private:
     std::mt19937_64 engine_;
@@ -58,7 +60,8 @@ private:
 
 QString NameOf(const QWidget* widget) {
     if (widget == nullptr) return QStringLiteral("<none>");
-    const QString own = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    const QString own =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     return widget->isWindow() ? own : widget->window()->objectName() + u'/' + own;
 }
 
@@ -85,7 +88,8 @@ public:
         seen_.clear();
         stuck_ = false;
         if (watch_ == nullptr) {
-            watch_ = testing_support::WhenUp(testing_support::Up::ModalBox, [this](QWidget* box) { Answer(box); }, false, 2);
+            watch_ =
+                testing_support::WhenUp(testing_support::Up::ModalBox, [this](QWidget* box) { Answer(box); }, false, 2);
         } else {
             watch_->start();
         }
@@ -101,7 +105,8 @@ private:
     void Answer(QWidget* box) {
         QPointer<QWidget> modal = box;
         auto* over = AsQuestion(toolkit::Application::Instance().CurrentForm());
-        seen_.push_back({modal->windowTitle(), modal->property("text").toString(), over != nullptr && !AnyOptionChecked(over)});
+        seen_.push_back(
+            {modal->windowTitle(), modal->property("text").toString(), over != nullptr && !AnyOptionChecked(over)});
         ++answered_;
         testing_support::PressOn(modal, key_);
         if (modal && modal->isVisible()) {
@@ -140,14 +145,20 @@ struct Event {
     QPointer<QWidget> target;       // what gets the click or the key
     QPoint at;                      // in target's coordinates
     const Key* key = nullptr;
-    int presses = 1;                // more than one: a burst, queued together
+    int presses = 1;  // more than one: a burst, queued together
     std::pair<Qt::Key, const char*> notice{};
     std::string Describe() const {
         std::ostringstream out;
         switch (kind) {
-        case Kind::Click: out << "click " << NameOf(target).toStdString() << " at (" << at.x() << ", " << at.y() << ')'; break;
-        case Kind::Key: out << "key " << key->name << " to " << NameOf(target).toStdString(); break;
-        case Kind::Close: out << "close " << NameOf(form).toStdString() << " from its frame"; break;
+        case Kind::Click:
+            out << "click " << NameOf(target).toStdString() << " at (" << at.x() << ", " << at.y() << ')';
+            break;
+        case Kind::Key:
+            out << "key " << key->name << " to " << NameOf(target).toStdString();
+            break;
+        case Kind::Close:
+            out << "close " << NameOf(form).toStdString() << " from its frame";
+            break;
         }
         if (presses > 1) out << ", " << presses << " times at once";
         if (kind != Kind::Close) out << " (a notice would get " << notice.second << ')';
@@ -173,7 +184,8 @@ protected:
     // Whether the event would likely end the program, or the quiz: "Выход", closing a question window or the
     // main window, or taking the last window off the screen.
     static bool CouldEnd(const Event& e, std::size_t windowsOnScreen) {
-        if (e.kind == Event::Kind::Close) return e.form == Form1 || AsQuestion(e.form) != nullptr || windowsOnScreen == 1;
+        if (e.kind == Event::Kind::Close)
+            return e.form == Form1 || AsQuestion(e.form) != nullptr || windowsOnScreen == 1;
         QAbstractButton* button = PressedButton(e);
         if (button == nullptr) return false;
         if (qobject_cast<TForm1*>(button->window()) != nullptr) return button->objectName() == QLatin1String("BitBtn1");
@@ -205,7 +217,8 @@ protected:
             e.kind = Event::Kind::Key;
             e.key = &kKeys[static_cast<std::size_t>(dice.Below(static_cast<int>(kKeys.size())))];
             QWidget* target = QApplication::focusWidget();
-            if (target == nullptr || !target->window()->isVisible()) target = toolkit::Application::Instance().CurrentForm();
+            if (target == nullptr || !target->window()->isVisible())
+                target = toolkit::Application::Instance().CurrentForm();
             if (target == nullptr || !target->isVisible()) target = shown.front();
             e.target = target;
             e.form = qobject_cast<toolkit::Form*>(target->window());
@@ -237,12 +250,14 @@ protected:
                     QApplication::processEvents();
                 }
                 if (e.presses > 1) {
-                    for (int press = 0; press < e.presses && e.target; ++press) testing_support::PostClick(e.target, e.at);
+                    for (int press = 0; press < e.presses && e.target; ++press)
+                        testing_support::PostClick(e.target, e.at);
                 } else if (e.target) {
                     QTest::mouseClick(e.target, Qt::LeftButton, Qt::NoModifier, e.at);
                 }
             } else if (e.presses > 1) {
-                for (int press = 0; press < e.presses; ++press) testing_support::PostKey(e.target, e.key->key, e.key->modifiers);
+                for (int press = 0; press < e.presses; ++press)
+                    testing_support::PostKey(e.target, e.key->key, e.key->modifiers);
             } else {
                 QTest::keyClick(e.target, e.key->key, e.key->modifiers);
             }
@@ -260,7 +275,8 @@ protected:
             if (!before.contains(form) || form->isVisible()) continue;
             left_.insert(form);
             leftWith_[form] = CheckedOption(form);
-            QWidget* successor = i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : static_cast<QWidget*>(Form15);
+            QWidget* successor =
+                i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : static_cast<QWidget*>(Form15);
             if (successor->isVisible() && Option(form, kAnswerKey[i])->isChecked()) ++earned_;
         }
         if (Form15->isVisible()) shown_.insert(Form15);
@@ -281,58 +297,73 @@ protected:
         const int score = Score;
         const auto leftQuestions = static_cast<int>(left_.size() - (left_.contains(Form15) ? 1 : 0));
         expect(score >= 0 && score <= 12, "the score " + std::to_string(score) + " is outside 0..12");
-        expect(score >= scoreBefore, "the score fell from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
-        expect(score <= scoreBefore + 1, "the score jumped from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
-        expect(score <= leftQuestions, "the score " + std::to_string(score) + " exceeds the " + std::to_string(leftQuestions) + " questions left behind");
-        expect(score == earned_, "the score is " + std::to_string(score) + ", the answers given earn " + std::to_string(earned_));
+        expect(score >= scoreBefore,
+               "the score fell from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
+        expect(score <= scoreBefore + 1,
+               "the score jumped from " + std::to_string(scoreBefore) + " to " + std::to_string(score));
+        expect(score <= leftQuestions, "the score " + std::to_string(score) + " exceeds the " +
+                                           std::to_string(leftQuestions) + " questions left behind");
+        expect(score == earned_,
+               "the score is " + std::to_string(score) + ", the answers given earn " + std::to_string(earned_));
 
         int questionsOnScreen = 0;
         for (WindowId window : kQuestionOrder) {
             TForm1* form = Question(window);
             if (!form->isVisible()) continue;
             ++questionsOnScreen;
-            expect(form->Label7->text() == Worded(score), NameOf(form).toStdString() + " shows \"" + form->Label7->text().toStdString() + "\"");
+            expect(form->Label7->text() == Worded(score),
+                   NameOf(form).toStdString() + " shows \"" + form->Label7->text().toStdString() + "\"");
         }
         expect(questionsOnScreen <= 1, std::to_string(questionsOnScreen) + " question windows are on screen");
-        for (toolkit::Form* form : left_) expect(!form->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
+        for (toolkit::Form* form : left_)
+            expect(!form->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
         // A window that was left takes no more input: a click still queued for it changes nothing there.
         for (const auto& [form, option] : leftWith_)
-            expect(CheckedOption(form) == option, NameOf(form).toStdString() + " was left with option " + std::to_string(option) +
-                                                      " checked and now has " + std::to_string(CheckedOption(form)));
+            expect(CheckedOption(form) == option, NameOf(form).toStdString() + " was left with option " +
+                                                      std::to_string(option) + " checked and now has " +
+                                                      std::to_string(CheckedOption(form)));
         // The run stands where the screen does: at the question on screen, past the last once the result showed.
         const WindowId runAt = Progress.Current();
         for (WindowId window : kQuestionOrder)
             if (Question(window)->isVisible())
                 expect(runAt == window, "the run is at " + std::string(quiz::NameOf(runAt)) + " while " +
                                             std::string(quiz::NameOf(window)) + " is on screen");
-        if (shown_.contains(Form15)) expect(runAt == WindowId::Form15, "the result was shown and the run is at " + std::string(quiz::NameOf(runAt)));
+        if (shown_.contains(Form15))
+            expect(runAt == WindowId::Form15,
+                   "the result was shown and the run is at " + std::string(quiz::NameOf(runAt)));
 
         if (shown_.contains(Form15)) {
             expect(questionsOnScreen == 0, "a question window is on screen with the result window shown");
-            expect(Form15->Label4->text() == Worded(score), "the result window shows \"" + Form15->Label4->text().toStdString() + "\"");
+            expect(Form15->Label4->text() == Worded(score),
+                   "the result window shows \"" + Form15->Label4->text().toStdString() + "\"");
             const int tier = score == 12 ? 0 : score >= 8 ? 1 : 2;
             const std::array<QWidget*, 3> texts = {Form15->StaticText2, Form15->StaticText3, Form15->StaticText4};
             const std::array<QWidget*, 3> pictures = {Form15->Image2, Form15->Image3, Form15->Image4};
             for (std::size_t i = 0; i < 3; ++i) {
                 const bool wanted = static_cast<int>(i) == tier;
-                expect(texts[i]->isVisibleTo(Form15) == wanted, NameOf(texts[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
-                expect(pictures[i]->isVisibleTo(Form15) == wanted, NameOf(pictures[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
+                expect(texts[i]->isVisibleTo(Form15) == wanted,
+                       NameOf(texts[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
+                expect(pictures[i]->isVisibleTo(Form15) == wanted,
+                       NameOf(pictures[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
             }
         }
 
         const bool ended = toolkit::Application::Instance().Terminating();
         expect(ended || !Visible().empty(), "no window is on screen and the program has not ended");
         toolkit::Form* current = toolkit::Application::Instance().CurrentForm();
-        expect(ended || (current != nullptr && current->isVisible()), "the current form is " + NameOf(current).toStdString() + ", not a window on screen");
+        expect(ended || (current != nullptr && current->isVisible()),
+               "the current form is " + NameOf(current).toStdString() + ", not a window on screen");
         expect(QApplication::activeModalWidget() == nullptr, "a modal box is still up");
         expect(!notice_.Stuck(), "a notice did not close on its key");
         for (const NoticeAnswer::Seen& box : notice_.SeenBoxes()) {
             expect(box.caption == QLatin1String("Information") && box.text == QStringLiteral("Сделай выбор!"),
                    "a box came up: " + box.caption.toStdString() + ": " + box.text.toStdString());
-            expect(box.overQuestionWithoutChoice, "the notice came up though no question window on top lacked a choice");
+            expect(box.overQuestionWithoutChoice,
+                   "the notice came up though no question window on top lacked a choice");
         }
         for (const QUrl& url : urls_.opened)
-            expect(url.toString() == toolkit::Text(shell::SiteAddress()), "the desktop was handed " + url.toString().toStdString());
+            expect(url.toString() == toolkit::Text(shell::SiteAddress()),
+                   "the desktop was handed " + url.toString().toStdString());
         return found;
     }
 
@@ -388,4 +419,3 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
 }
 
 }  // namespace
-

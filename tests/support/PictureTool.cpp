@@ -16,15 +16,16 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: picture_tool describe FILE                 format, width, height, opaque (yes/no), colours\n"
-               "       picture_tool crop FILE X Y W H OUT\n"
-               "       picture_tool differ A B [FUZZ%]            pixels whose colours differ by more than FUZZ% of the\n"
-               "                                                  largest distance (0: any difference)\n"
-               "       picture_tool count FILE X Y W H KIND       pixels of KIND in the rectangle: #RRGGBB, grey\n"
-               "                                                  (neither black nor white) or greenish\n"
-               "       picture_tool extent FILE X Y W H #RRGGBB   width of the box around the pixels of that colour\n"
-               "       picture_tool runs FILE ROW                 the colours of a row, each run of one colour once\n",
-               stderr);
+    std::fputs(
+        "usage: picture_tool describe FILE                 format, width, height, opaque (yes/no), colours\n"
+        "       picture_tool crop FILE X Y W H OUT\n"
+        "       picture_tool differ A B [FUZZ%]            pixels whose colours differ by more than FUZZ% of the\n"
+        "                                                  largest distance (0: any difference)\n"
+        "       picture_tool count FILE X Y W H KIND       pixels of KIND in the rectangle: #RRGGBB, grey\n"
+        "                                                  (neither black nor white) or greenish\n"
+        "       picture_tool extent FILE X Y W H #RRGGBB   width of the box around the pixels of that colour\n"
+        "       picture_tool runs FILE ROW                 the colours of a row, each run of one colour once\n",
+        stderr);
     return 2;
 }
 
@@ -40,10 +41,12 @@ QImage Load(const QString& file) {
 
 QRect Rectangle(const QStringList& args, int at, const QImage& image) {
     bool ok[4];
-    const QRect rect(args[at].toInt(&ok[0]), args[at + 1].toInt(&ok[1]), args[at + 2].toInt(&ok[2]), args[at + 3].toInt(&ok[3]));
+    const QRect rect(args[at].toInt(&ok[0]), args[at + 1].toInt(&ok[1]), args[at + 2].toInt(&ok[2]),
+                     args[at + 3].toInt(&ok[3]));
     if (!(ok[0] && ok[1] && ok[2] && ok[3]) || !image.rect().contains(rect)) {
-        std::fprintf(stderr, "picture_tool: the rectangle %s,%s %sx%s is not within the %dx%d picture\n", qPrintable(args[at]),
-                     qPrintable(args[at + 1]), qPrintable(args[at + 2]), qPrintable(args[at + 3]), image.width(), image.height());
+        std::fprintf(stderr, "picture_tool: the rectangle %s,%s %sx%s is not within the %dx%d picture\n",
+                     qPrintable(args[at]), qPrintable(args[at + 1]), qPrintable(args[at + 2]), qPrintable(args[at + 3]),
+                     image.width(), image.height());
         std::exit(2);
     }
     return rect;
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q), da = qAlpha(p) - qAlpha(q);
+                const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q),
+                             da = qAlpha(p) - qAlpha(q);
                 const double distance = std::sqrt(dr * dr + dg * dg + db * db + da * da);
                 differing += (fuzz == 0.0 ? distance > 0 : distance > fuzz * largest) ? 1 : 0;
             }

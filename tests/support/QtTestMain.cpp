@@ -3,10 +3,10 @@
 #include "Application.h"
 #include "Modal.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtGlobal>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     toolkit::Application application(argc, argv);
     application.SetTitle(QStringLiteral("Test title"));
     // A Next handler drops its failures without a word; here every one fails the running case.
-    application.WatchDroppedFailures([](const QString& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail.toStdString(); });
+    application.WatchDroppedFailures(
+        [](const QString& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail.toStdString(); });
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -12,8 +12,10 @@ namespace testing_support {
 inline void PostClick(QWidget* control, QPoint at = {}) {
     const QPointF point = at.isNull() ? QRectF(control->rect()).center() : QPointF(at);
     const QPointF global = control->mapToGlobal(point);
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton,
+                                                         Qt::NoButton, Qt::NoModifier));
 }
 
 inline void PostKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -20,7 +20,8 @@ std::string Quoted(std::string_view text) {
 
 int main() {
     std::cout << "FORM_TITLES=(";  // the question windows, in the order of the run
-    for (const quiz::QuizItem& item : quiz::Items()) std::cout << (item.number > 1 ? " " : "") << Quoted(shell::TitleLine(item.window));
+    for (const quiz::QuizItem& item : quiz::Items())
+        std::cout << (item.number > 1 ? " " : "") << Quoted(shell::TitleLine(item.window));
     std::cout << ")\n";
     std::cout << "RESULT_TITLE=" << Quoted(shell::TitleLine(quiz::WindowId::Form15)) << '\n';
     std::cout << "SHEET_TITLE=" << Quoted(shell::TitleLine(quiz::WindowId::Form16)) << '\n';

@@ -4,9 +4,9 @@
 #include "Form.h"
 #include "QtPrinting.h"
 
-#include <QApplication>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <vector>
 
 using namespace toolkit;
@@ -42,10 +42,14 @@ void AskForAll() {
 
 Form* Read(int reference) {
     switch (reference) {
-    case 0: return Main;
-    case 1: return Second;
-    case 2: return Third;
-    default: return Fourth;
+    case 0:
+        return Main;
+    case 1:
+        return Second;
+    case 2:
+        return Third;
+    default:
+        return Fourth;
     }
 }
 

@@ -7,13 +7,13 @@
 #include "QtPrinting.h"
 #include "QueuedInput.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
 #include <stdexcept>
 
@@ -27,7 +27,10 @@ public:
     explicit Probe(const char* name, QSize size = {200, 100})
         : Form({.name = name, .caption = QString::fromLatin1(name), .size = size}) {
         OnActivate([this] { ++activations; });
-        OnShow([this] { ++shows; shownBeforeVisible = !isVisible(); });
+        OnShow([this] {
+            ++shows;
+            shownBeforeVisible = !isVisible();
+        });
     }
     int activations = 0;
     int shows = 0;
@@ -92,7 +95,12 @@ TEST(FormRules, InputQueuedForAFormThatLeftTheScreenIsDropped) {
         auto* form = new Probe(c.name);
         auto* button = new BitBtn(form, "Button", {10, 10, 80, 25}, QStringLiteral("Next"), DefaultFont());
         int handled = 0;
-        button->OnClick([&] { ++handled; if (c.handlerHides) form->Hide(); }, OnFailure::Report);
+        button->OnClick(
+            [&] {
+                ++handled;
+                if (c.handlerHides) form->Hide();
+            },
+            OnFailure::Report);
         form->Show();
         button->setFocus();
         if (!c.current) keeper->Show();
@@ -210,7 +218,8 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
         QString detail;
     } failures[] = {
         {[] { throw std::out_of_range("no such window"); }, QStringLiteral("no such window")},
-        {[] { throw std::invalid_argument("a final score lies between 0 and 12"); }, QStringLiteral("a final score lies between 0 and 12")},
+        {[] { throw std::invalid_argument("a final score lies between 0 and 12"); },
+         QStringLiteral("a final score lies between 0 and 12")},
         {[] { throw 42; }, QString()},
     };
     QString firstLine;
@@ -242,7 +251,12 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
     // A Next handler: dropped without a word to the user, and told to whoever watches the dropped failures.
     QStringList dropped;
     const auto watcher = App().WatchDroppedFailures([&](const QString& detail) { dropped.append(detail); });
-    button->OnClick([&] { ++after; throw 42; }, OnFailure::Drop);
+    button->OnClick(
+        [&] {
+            ++after;
+            throw 42;
+        },
+        OnFailure::Drop);
     button->click();
     QApplication::processEvents();
     App().WatchDroppedFailures(watcher);

@@ -7,6 +7,7 @@
 #include "QtPrinting.h"
 #include "TitleBar.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace toolkit;
 
@@ -103,8 +103,9 @@ private:
 };
 
 QByteArray ThemeWithFont(const char* family, int points) {
-    return QStringLiteral("<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\">"
-                          "<name>%1</name><size>%2</size><weight>bold</weight></font></theme></openbox_config>")
+    return QStringLiteral(
+               "<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\">"
+               "<name>%1</name><size>%2</size><weight>bold</weight></font></theme></openbox_config>")
         .arg(QString::fromLatin1(family))
         .arg(points)
         .toUtf8();
@@ -123,14 +124,27 @@ TEST(TitleBar, TheManagersCaptionFontAndButtonsFromItsSettings) {
         int buttons;
     } cases[] = {
         {"the active window's font, not the others", kTheme, {}, "DejaVu Serif", 14, true, true, 4},
-        {"the user's settings before the system's", ThemeWithFont("DejaVu Sans", 9), kTheme, "DejaVu Sans", 9, true, false, 4},
+        {"the user's settings before the system's", ThemeWithFont("DejaVu Sans", 9), kTheme, "DejaVu Sans", 9, true,
+         false, 4},
         {"the system's when the user has none", {}, kTheme, "DejaVu Serif", 14, true, true, 4},
-        {"a title layout alone keeps Qt's font", "<openbox_config><theme><titleLayout>LC</titleLayout></theme></openbox_config>",
-         {}, qtTitle.family(), qtTitle.pointSizeF(), qtTitle.bold(), qtTitle.italic(), 1},
-        {"menu fonts alone are no title bar", "<openbox_config><theme><font place=\"MenuItem\"><name>Mono</name></font></theme></openbox_config>",
-         {}, qtTitle.family(), qtTitle.pointSizeF(), qtTitle.bold(), qtTitle.italic(), 3},
-        {"a broken file is passed over", "<openbox_config><theme><font place=\"ActiveWindow\"><name>Mono</name>", kTheme,
-         "DejaVu Serif", 14, true, true, 4},
+        {"a title layout alone keeps Qt's font",
+         "<openbox_config><theme><titleLayout>LC</titleLayout></theme></openbox_config>",
+         {},
+         qtTitle.family(),
+         qtTitle.pointSizeF(),
+         qtTitle.bold(),
+         qtTitle.italic(),
+         1},
+        {"menu fonts alone are no title bar",
+         "<openbox_config><theme><font place=\"MenuItem\"><name>Mono</name></font></theme></openbox_config>",
+         {},
+         qtTitle.family(),
+         qtTitle.pointSizeF(),
+         qtTitle.bold(),
+         qtTitle.italic(),
+         3},
+        {"a broken file is passed over", "<openbox_config><theme><font place=\"ActiveWindow\"><name>Mono</name>",
+         kTheme, "DejaVu Serif", 14, true, true, 4},
         {"no settings at all", {}, {}, qtTitle.family(), qtTitle.pointSizeF(), qtTitle.bold(), qtTitle.italic(), 3},
     };
     for (const auto& c : cases) {

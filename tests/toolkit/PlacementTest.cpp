@@ -2,9 +2,9 @@
 #include "Placement.h"
 #include "QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QRegion>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 using namespace toolkit;
 
@@ -44,7 +44,9 @@ const DesktopCase kDesktops[] = {
     // Wider than the screen that holds most of it, after a gap: its left edge on that screen's.
     {"a window wider than the screen it moves to", {{0, 0, 1920, 1080}, {1920, 0, 640, 480}}, {2000, 700}, {0, 190}},
     {"three in a row, the primary in the middle",
-     {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {3840, 0, 1920, 1080}}, kQuestion, {2554, 279}},
+     {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {3840, 0, 1920, 1080}},
+     kQuestion,
+     {2554, 279}},
     {"a screen left of and above the origin", {{0, 0, 1920, 1080}, {-1920, -200, 1920, 1080}}, kQuestion, {-326, 179}},
 };
 
@@ -83,10 +85,11 @@ TEST(Placement, CentreOfOneScreenNeverAboveOrLeftOfIt) {
     } cases[] = {
         {{0, 0, 1024, 768}, {356, 476}, {334, 146}},
         {{1920, 0, 1920, 1080}, {356, 476}, {2702, 302}},
-        {{0, 1080, 1920, 1080}, {163, 105}, {878, 1567}},   // odd sizes: the fraction dropped
+        {{0, 1080, 1920, 1080}, {163, 105}, {878, 1567}},  // odd sizes: the fraction dropped
         {{1280, 0, 640, 480}, {870, 784}, {1280, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CentreOnScreen(c.screen, c.outer), c.expected) << c.screen.x() << ',' << c.screen.y();
+    for (const auto& c : cases)
+        EXPECT_EQ(CentreOnScreen(c.screen, c.outer), c.expected) << c.screen.x() << ',' << c.screen.y();
 }
 
 TEST(Placement, TheScreenThatHoldsMostOfAWindow) {
@@ -95,12 +98,10 @@ TEST(Placement, TheScreenThatHoldsMostOfAWindow) {
         QRect window;
         qsizetype expected;
     } cases[] = {
-        {{100, 100, 652, 521}, 1},    // wholly on the left one
-        {{1600, 100, 652, 521}, 0},   // 320 px left of the seam, 332 right of it
-        {{1594, 279, 652, 521}, 0},   // 326 px each side: a tie goes to the earlier, the primary
-        {{1595, 279, 652, 521}, 0},
-        {{1593, 279, 652, 521}, 1},
-        {{5000, 5000, 100, 100}, 0},  // on no screen at all
+        {{100, 100, 652, 521}, 1},   // wholly on the left one
+        {{1600, 100, 652, 521}, 0},  // 320 px left of the seam, 332 right of it
+        {{1594, 279, 652, 521}, 0},  // 326 px each side: a tie goes to the earlier, the primary
+        {{1595, 279, 652, 521}, 0}, {{1593, 279, 652, 521}, 1}, {{5000, 5000, 100, 100}, 0},  // on no screen at all
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenHoldingMost(sideBySide, c.window), c.expected) << c.window.x();
 }

@@ -2,10 +2,10 @@
 #include "QtInternals.h"
 #include "QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <gtest/gtest.h>
 
 using namespace toolkit::qt_internals;
 
@@ -18,7 +18,8 @@ TEST(QtInternals, AScrollAreasViewportHasTheNameTheTabOrderLooksFor) {
 
 TEST(QtInternals, AMessageBoxsIconLabelHasTheNameTheScreenReaderSupportLooksFor) {
     // The notice's icon is given a name for screen readers; it is found as this label, holding the icon.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Сделай выбор!"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Сделай выбор!"),
+                    QMessageBox::Ok);
     const auto* icon = box.findChild<QLabel*>(QLatin1String(kMessageBoxIcon));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());

@@ -65,13 +65,14 @@ int main(int argc, char** argv) {
                      }});
     const auto& order = quiz::RunOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        steps.push_back({"the right answer and Next", [i, &order] {
-                             auto* form = static_cast<TForm1*>(FormOf(order[i]));
-                             const int right = kAnswerKey[i];
-                             Click(right == 1 ? form->RadioButton1 : right == 2 ? form->RadioButton2 : form->RadioButton3);
-                             Click(form->BitBtn3);
-                             return OnlyVisible(FormOf(order[i + 1]));
-                         }});
+        steps.push_back(
+            {"the right answer and Next", [i, &order] {
+                 auto* form = static_cast<TForm1*>(FormOf(order[i]));
+                 const int right = kAnswerKey[i];
+                 Click(right == 1 ? form->RadioButton1 : right == 2 ? form->RadioButton2 : form->RadioButton3);
+                 Click(form->BitBtn3);
+                 return OnlyVisible(FormOf(order[i + 1]));
+             }});
     }
     steps.push_back({"the sheet of right answers, and its OK", [] {
                          Click(Form15->BitBtn3);

@@ -47,16 +47,21 @@ TEST_F(WindowsTest, QuestionWindowsAreAnnouncedWithNumberQuestionAndRunningScore
 
 TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
     // Form1 shows its question in StaticText1, Form3 and Form4 in StaticText2 with StaticText1 blanked.
-    struct Case { quiz::WindowId window; bool second; };
-    for (const Case& c : {Case{quiz::WindowId::Form1, false}, Case{quiz::WindowId::Form3, true}, Case{quiz::WindowId::Form4, true},
-                          Case{quiz::WindowId::Form13, false}}) {
+    struct Case {
+        quiz::WindowId window;
+        bool second;
+    };
+    for (const Case& c : {Case{quiz::WindowId::Form1, false}, Case{quiz::WindowId::Form3, true},
+                          Case{quiz::WindowId::Form4, true}, Case{quiz::WindowId::Form13, false}}) {
         TForm1* form = Question(c.window);
-        QWidget* question = c.second ? static_cast<QWidget*>(static_cast<TForm3*>(form)->StaticText2) : form->StaticText1;
+        QWidget* question =
+            c.second ? static_cast<QWidget*>(static_cast<TForm3*>(form)->StaticText2) : form->StaticText1;
         QAccessibleInterface* group = Of(form->RadioButton1)->parent();
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->role(), QAccessible::Grouping) << form->objectName().toStdString();
         EXPECT_EQ(group->parent()->object(), form);
-        EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)}) << form->objectName().toStdString();
+        EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)})
+            << form->objectName().toStdString();
         EXPECT_EQ(Related(Of(question), QAccessible::Labelled), QList<QAccessibleInterface*>{group});
         EXPECT_EQ(group->text(QAccessible::Name), Name(question));
         ASSERT_EQ(group->childCount(), 3);
@@ -97,7 +102,8 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_EQ(Name(Form1->Panel2), Ru("Вопрос"));
     EXPECT_EQ(Description(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"));
     EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы")));
-    // Form3's blanked StaticText1, the About window's two static texts of blanks, all on screen; its terms of use are read.
+    // Form3's blanked StaticText1, the About window's two static texts of blanks, all on screen; its terms of use are
+    // read.
     Click(Form1->RadioButton2);
     Click(Form1->BitBtn3);
     TForm1* form3 = Question(quiz::WindowId::Form3);
@@ -115,7 +121,11 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
 }
 
 TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
-    struct Case { QWidget* picture; const char* name; const char* description; };
+    struct Case {
+        QWidget* picture;
+        const char* name;
+        const char* description;
+    };
     const Case cases[] = {
         {Form1->Image1, "Фотография", "Сложенные руки на открытой Библии"},
         {Form15->Image2, "Рисунок", "Священник в чёрной рясе читает красную книгу"},
@@ -133,7 +143,9 @@ TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
 TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
     AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});  // nine right
     ASSERT_TRUE(Form15->isVisible());
-    EXPECT_EQ(Announced(Form15), Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
+    EXPECT_EQ(
+        Announced(Form15),
+        Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
     EXPECT_EQ(Name(Form15->Panel2), Ru("Результат"));
     // The hidden question controls of the template say nothing.
     EXPECT_TRUE(Of(Form15->RadioButton1)->parent()->state().invisible);

@@ -4,13 +4,13 @@
 // glyphs, and the user's fontconfig settings still apply. Each run is the program itself, offscreen.
 #include "QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -38,9 +38,11 @@ struct Settings {
 const Settings kDejaVuCaptions{{}, "DejaVu Sans"};
 
 QByteArray OpenboxSettings(const Settings& settings) {
-    return QStringLiteral("<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\"><name>%1</name>"
-                          "<size>8</size><weight>%2</weight><slant>%3</slant></font></theme></openbox_config>")
-        .arg(QString::fromLatin1(settings.captionFont), QString::fromLatin1(settings.captionWeight), QString::fromLatin1(settings.captionSlant))
+    return QStringLiteral(
+               "<openbox_config><theme><titleLayout>NLIMC</titleLayout><font place=\"ActiveWindow\"><name>%1</name>"
+               "<size>8</size><weight>%2</weight><slant>%3</slant></font></theme></openbox_config>")
+        .arg(QString::fromLatin1(settings.captionFont), QString::fromLatin1(settings.captionWeight),
+             QString::fromLatin1(settings.captionSlant))
         .toUtf8();
 }
 
@@ -53,12 +55,14 @@ public:
             return;
         }
         Write(QStringLiteral("config/openbox/rc.xml"), OpenboxSettings(settings));
-        if (!settings.userFontconfig.isEmpty()) Write(QStringLiteral("config/fontconfig/fonts.conf"), settings.userFontconfig);
+        if (!settings.userFontconfig.isEmpty())
+            Write(QStringLiteral("config/fontconfig/fonts.conf"), settings.userFontconfig);
         QDir(scratch_.path()).mkpath(QStringLiteral("out"));
         QDir(scratch_.path()).mkpath(QStringLiteral("system"));
         QDir(scratch_.path()).mkpath(QStringLiteral("cache"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("FONTCONFIG_FILE"), fontsDir + (desktop == Desktop::Big ? "/big.conf" : "/small.conf"));
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"),
+                           fontsDir + (desktop == Desktop::Big ? "/big.conf" : "/small.conf"));
         environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale.name));
         environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale.name));
         environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(locale.language));
@@ -72,8 +76,8 @@ public:
         if (fonts == Fonts::Desktop) arguments << QStringLiteral("desktop");
         probe.start(QStringLiteral(FONT_PROBE), arguments);
         if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-            ADD_FAILURE() << "the program did not run to its end (" << probe.exitCode() << "): "
-                          << probe.readAllStandardError().toStdString();
+            ADD_FAILURE() << "the program did not run to its end (" << probe.exitCode()
+                          << "): " << probe.readAllStandardError().toStdString();
             return;
         }
         QFile file(scratch_.filePath(QStringLiteral("out/report.txt")));
@@ -86,9 +90,12 @@ public:
 
     QString operator[](const QString& key) const { return report_.value(key); }
     QImage Picture(const QString& name) const {
-        return QImage(scratch_.filePath(QStringLiteral("out/") + name + QStringLiteral(".png"))).convertToFormat(QImage::Format_RGB32);
+        return QImage(scratch_.filePath(QStringLiteral("out/") + name + QStringLiteral(".png")))
+            .convertToFormat(QImage::Format_RGB32);
     }
-    QStringList Pictures() const { return QDir(scratch_.filePath(QStringLiteral("out"))).entryList({QStringLiteral("*.png")}); }
+    QStringList Pictures() const {
+        return QDir(scratch_.filePath(QStringLiteral("out"))).entryList({QStringLiteral("*.png")});
+    }
 
 private:
     void Write(const QString& path, const QByteArray& text) {
@@ -149,10 +156,12 @@ TEST_P(InLocale, TheReachableFacesDrawWhatAllTheDesktopsFontsDraw) {
         Settings settings;
     } cases[] = {{Desktop::Small, {}}, {Desktop::Big, {}}, {Desktop::Big, kDejaVuCaptions}};
     for (const auto& c : cases) {
-        const ProgramRun reachable(c.desktop, Fonts::Reachable, GetParam(), c.settings), all(c.desktop, Fonts::Desktop, GetParam(), c.settings);
+        const ProgramRun reachable(c.desktop, Fonts::Reachable, GetParam(), c.settings),
+            all(c.desktop, Fonts::Desktop, GetParam(), c.settings);
         ExpectSamePictures(reachable, all);
         for (const char* key : {"caption.family", "caption.style", "caption.width", "menu.entries"})
-            EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)]) << key << ", captions in " << c.settings.captionFont;
+            EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)])
+                << key << ", captions in " << c.settings.captionFont;
         EXPECT_FALSE(reachable[QStringLiteral("menu.entries")].isEmpty());
     }
 }
@@ -162,7 +171,8 @@ TEST_P(InLocale, QtsOwnStringsFindTheirGlyphsOnTheBigDesktop) {
         const ProgramRun big(Desktop::Big, Fonts::Reachable, GetParam(), settings);
         EXPECT_FALSE(big[QStringLiteral("menu.entries")].isEmpty());
         for (const char* key : {"menu.missing", "error.missing", "notice.missing"})
-            EXPECT_EQ(big[QString::fromLatin1(key)], QStringLiteral("0")) << key << ", captions in " << settings.captionFont;
+            EXPECT_EQ(big[QString::fromLatin1(key)], QStringLiteral("0"))
+                << key << ", captions in " << settings.captionFont;
     }
 }
 
@@ -177,7 +187,8 @@ TEST(DesktopFonts, TheSmallDesktopHasNoGlyphsForChinese) {
 TEST(DesktopFonts, TheUsersAntialiasingSettingApplies) {
     const Settings withoutAntialiasing{R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig><match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match></fontconfig>)"};
-    const ProgramRun plain(Desktop::Big, Fonts::Reachable), sharp(Desktop::Big, Fonts::Reachable, kRussian, withoutAntialiasing);
+    const ProgramRun plain(Desktop::Big, Fonts::Reachable),
+        sharp(Desktop::Big, Fonts::Reachable, kRussian, withoutAntialiasing);
     // The navy question text on its ground: smoothed edges are shades between the two.
     EXPECT_GT(InkColours(plain.Picture(QStringLiteral("question"))), 1);
     EXPECT_EQ(InkColours(sharp.Picture(QStringLiteral("question"))), 1);
@@ -185,14 +196,19 @@ TEST(DesktopFonts, TheUsersAntialiasingSettingApplies) {
 
 TEST(DesktopFonts, TheNoticeBoxMeasuresItsCaptionInTheSameFace) {
     // Names that the rules resolve and names of families, in the weights and slants they have or lack.
-    const Settings cases[] = {{{}, "sans", "normal", "italic"}, {{}, "serif", "bold", "normal"},
-                              {{}, "Noto Serif", "normal", "normal"}, {{}, "DejaVu Serif", "bold", "italic"},
+    const Settings cases[] = {{{}, "sans", "normal", "italic"},
+                              {{}, "serif", "bold", "normal"},
+                              {{}, "Noto Serif", "normal", "normal"},
+                              {{}, "DejaVu Serif", "bold", "italic"},
                               {{}, "Noto Sans Mono", "bold", "italic"}};
     for (const Settings& c : cases) {
-        const ProgramRun reachable(Desktop::Big, Fonts::Reachable, kRussian, c), all(Desktop::Big, Fonts::Desktop, kRussian, c);
+        const ProgramRun reachable(Desktop::Big, Fonts::Reachable, kRussian, c),
+            all(Desktop::Big, Fonts::Desktop, kRussian, c);
         for (const char* key : {"caption.family", "caption.style", "caption.width"})
-            EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)]) << c.captionFont << ' ' << c.captionWeight << ' ' << c.captionSlant;
-        EXPECT_TRUE(reachable.Picture(QStringLiteral("notice")) == all.Picture(QStringLiteral("notice"))) << c.captionFont;
+            EXPECT_EQ(reachable[QString::fromLatin1(key)], all[QString::fromLatin1(key)])
+                << c.captionFont << ' ' << c.captionWeight << ' ' << c.captionSlant;
+        EXPECT_TRUE(reachable.Picture(QStringLiteral("notice")) == all.Picture(QStringLiteral("notice")))
+            << c.captionFont;
     }
 }
 
@@ -204,7 +220,8 @@ TEST(DesktopFonts, TheUsersAliasesApply) {
         const char* family;
     } cases[] = {{{}, "Noto Sans"}, {serifCaptions, "DejaVu Serif"}};
     for (const auto& c : cases) {
-        const ProgramRun reachable(Desktop::Big, Fonts::Reachable, kRussian, c.settings), all(Desktop::Big, Fonts::Desktop, kRussian, c.settings);
+        const ProgramRun reachable(Desktop::Big, Fonts::Reachable, kRussian, c.settings),
+            all(Desktop::Big, Fonts::Desktop, kRussian, c.settings);
         EXPECT_EQ(reachable[QStringLiteral("caption.family")], QString::fromLatin1(c.family));
         EXPECT_EQ(reachable[QStringLiteral("caption.width")], all[QStringLiteral("caption.width")]) << c.family;
         EXPECT_TRUE(reachable.Picture(QStringLiteral("notice")) == all.Picture(QStringLiteral("notice"))) << c.family;

@@ -36,8 +36,7 @@ void Save(const QString& name, const QPixmap& picture) { picture.save(out + u'/'
 int MissingGlyphs(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
+    while (layout.createLine().isValid()) {}
     layout.endLayout();
     int missing = 0;
     for (const QGlyphRun& run : layout.glyphRuns())
@@ -58,7 +57,8 @@ void WhenUp(bool popup, const std::function<void(QWidget*)>& step) {
 int MissingGlyphsIn(QWidget* box) {
     int missing = 0;
     for (const QLabel* label : box->findChildren<QLabel*>()) missing += MissingGlyphs(label->text(), label->font());
-    for (const QPushButton* button : box->findChildren<QPushButton*>()) missing += MissingGlyphs(button->text(), button->font());
+    for (const QPushButton* button : box->findChildren<QPushButton*>())
+        missing += MissingGlyphs(button->text(), button->font());
     return missing;
 }
 
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     const bool desktop = argc > 2 && qstrcmp(argv[2], "desktop") == 0;
     int qtArgc = 1;
     windows::NameTheProgram();
-    toolkit::Application application(qtArgc, argv, desktop ? toolkit::FontChoice::Desktop : toolkit::FontChoice::Reachable);
+    toolkit::Application application(qtArgc, argv,
+                                     desktop ? toolkit::FontChoice::Desktop : toolkit::FontChoice::Reachable);
     windows::StartTheProgram(application);
     Form1->Show();
     if (!QTest::qWaitFor([&] { return application.Forms().size() == 15; })) return 3;
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
                 missing += MissingGlyphs(action->text(), up->font());
             }
             Save(QStringLiteral("menu"), up->grab());
-            report << QStringLiteral("menu.entries %1").arg(entries.join(u'|')) << QStringLiteral("menu.missing %1").arg(missing);
+            report << QStringLiteral("menu.entries %1").arg(entries.join(u'|'))
+                   << QStringLiteral("menu.missing %1").arg(missing);
         });
         const QPoint middle = bar->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, middle, bar->mapToGlobal(middle));
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
     const toolkit::TitleBarLook look = toolkit::CurrentTitleBarLook();
     report << QStringLiteral("caption.family %1").arg(QFontInfo(look.font).family())
            << QStringLiteral("caption.style %1").arg(QFontInfo(look.font).styleName())
-           << QStringLiteral("caption.width %1").arg(toolkit::ClientWidthForCaption(look, QStringLiteral("Information"), 0));
+           << QStringLiteral("caption.width %1")
+                  .arg(toolkit::ClientWidthForCaption(look, QStringLiteral("Information"), 0));
 
     QFile file(out + QStringLiteral("/report.txt"));
     if (!file.open(QIODevice::WriteOnly)) return 4;

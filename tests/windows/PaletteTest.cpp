@@ -66,10 +66,12 @@ TEST_F(DarkDesktopTest, NavyTextsStayReadable) {
     const QColor desktopPanel = toolkit::clGradientActiveCaption.Resolve(QApplication::palette());
     ASSERT_LT(toolkit::Contrast(desktopPanel, QColor(0, 0, 128)), toolkit::kReadableContrast);
     EXPECT_TRUE(Form1->ClassicColours());
-    const std::vector<std::pair<const char*, QWidget*>> texts = {
-        {"the question", Form1->StaticText1}, {"the running score", Form1->Label7}, {"option 1", Form1->RadioButton1},
-        {"the paragraph on the left panel", Form1->Label2}};
-    for (const auto& [what, control] : texts) EXPECT_GE(DrawnContrast(Form1, control), toolkit::kReadableContrast) << what;
+    const std::vector<std::pair<const char*, QWidget*>> texts = {{"the question", Form1->StaticText1},
+                                                                 {"the running score", Form1->Label7},
+                                                                 {"option 1", Form1->RadioButton1},
+                                                                 {"the paragraph on the left panel", Form1->Label2}};
+    for (const auto& [what, control] : texts)
+        EXPECT_GE(DrawnContrast(Form1, control), toolkit::kReadableContrast) << what;
     // The classic light colours, not some other light shade.
     const QImage image = Form1->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(640, 250)), QColor(215, 228, 242));  // the form

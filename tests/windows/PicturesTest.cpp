@@ -28,11 +28,13 @@ protected:
 }  // namespace
 
 TEST_F(PicturesTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
-    if (pluginBefore_) GTEST_SKIP() << "an earlier case of this process loaded an image plugin; run this case on its own";
+    if (pluginBefore_)
+        GTEST_SKIP() << "an earlier case of this process loaded an image plugin; run this case on its own";
     // Every picture the controls show, and every picture built into the program (the window icon among them).
     for (toolkit::Form* form : toolkit::Application::Instance().Forms())
         for (const toolkit::Image* image : form->findChildren<toolkit::Image*>())
-            EXPECT_FALSE(image->Picture().isNull()) << qPrintable(form->objectName()) << "." << qPrintable(image->objectName());
+            EXPECT_FALSE(image->Picture().isNull())
+                << qPrintable(form->objectName()) << "." << qPrintable(image->objectName());
     const QStringList builtIn = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
     EXPECT_TRUE(builtIn.contains(QStringLiteral("taviron.png"))) << qPrintable(builtIn.join(u' '));
     for (const QString& name : builtIn)
@@ -42,10 +44,12 @@ TEST_F(PicturesTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
 
 TEST_F(PicturesTest, ThePhotographsAreTheirJpegFilesPixelForPixel) {
     for (const char* name : {"hands", "clergyman", "graduate", "schoolgirl", "banner"}) {
-        const QImage built = toolkit::DecodePicture(QStringLiteral(":/pictures/%1.ppm").arg(QLatin1String(name))).toImage();
+        const QImage built =
+            toolkit::DecodePicture(QStringLiteral(":/pictures/%1.ppm").arg(QLatin1String(name))).toImage();
         const QImage source(QStringLiteral(PICTURES_DIR "/%1.jpg").arg(QLatin1String(name)));
         ASSERT_FALSE(source.isNull()) << name;
         EXPECT_EQ(built.size(), source.size()) << name;
-        EXPECT_TRUE(built.convertToFormat(QImage::Format_RGB32) == source.convertToFormat(QImage::Format_RGB32)) << name;
+        EXPECT_TRUE(built.convertToFormat(QImage::Format_RGB32) == source.convertToFormat(QImage::Format_RGB32))
+            << name;
     }
 }

@@ -7,13 +7,13 @@
 #include "Unit16.h"
 #include "WindowSet.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {

@@ -8,10 +8,10 @@
 #include "Unit4.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QFontMetrics>
 
 using quiz::WindowId;
 
@@ -40,13 +40,23 @@ TEST_F(WindowsTest, CaptionsAreExactByteForByte) {
         return QString(before, u' ') + QStringLiteral("Тавирон. Мирелан.") + QString(between, u' ') +
                toolkit::Text(shell::SiteAddress()) + QString(after, u' ');  // as configured (SITE_ADDRESS)
     };
-    const std::vector<std::pair<WindowId, QString>> expected = {
-        {WindowId::Form1, caption(4, 3, 3)},  {WindowId::Form3, caption(4, 3, 0)},  {WindowId::Form4, caption(4, 3, 2)},
-        {WindowId::Form5, caption(4, 3, 2)},  {WindowId::Form6, caption(4, 3, 1)},  {WindowId::Form7, caption(4, 3, 2)},
-        {WindowId::Form8, caption(4, 3, 2)},  {WindowId::Form9, caption(5, 3, 2)},  {WindowId::Form10, caption(5, 2, 2)},
-        {WindowId::Form11, caption(3, 2, 2)}, {WindowId::Form12, caption(5, 3, 1)}, {WindowId::Form13, caption(5, 3, 1)},
-        {WindowId::Form15, caption(4, 3, 2)}, {WindowId::Form16, caption(4, 3, 2)}, {WindowId::AboutBox, QStringLiteral("О программе")}};
-    for (const auto& [window, text] : expected) EXPECT_EQ(FormOf(window)->windowTitle().toUtf8(), text.toUtf8()) << quiz::NameOf(window);
+    const std::vector<std::pair<WindowId, QString>> expected = {{WindowId::Form1, caption(4, 3, 3)},
+                                                                {WindowId::Form3, caption(4, 3, 0)},
+                                                                {WindowId::Form4, caption(4, 3, 2)},
+                                                                {WindowId::Form5, caption(4, 3, 2)},
+                                                                {WindowId::Form6, caption(4, 3, 1)},
+                                                                {WindowId::Form7, caption(4, 3, 2)},
+                                                                {WindowId::Form8, caption(4, 3, 2)},
+                                                                {WindowId::Form9, caption(5, 3, 2)},
+                                                                {WindowId::Form10, caption(5, 2, 2)},
+                                                                {WindowId::Form11, caption(3, 2, 2)},
+                                                                {WindowId::Form12, caption(5, 3, 1)},
+                                                                {WindowId::Form13, caption(5, 3, 1)},
+                                                                {WindowId::Form15, caption(4, 3, 2)},
+                                                                {WindowId::Form16, caption(4, 3, 2)},
+                                                                {WindowId::AboutBox, QStringLiteral("О программе")}};
+    for (const auto& [window, text] : expected)
+        EXPECT_EQ(FormOf(window)->windowTitle().toUtf8(), text.toUtf8()) << quiz::NameOf(window);
 }
 
 TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
@@ -58,7 +68,8 @@ TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
         EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), form);
         EXPECT_EQ(form->Label7->text(), Worded(right)) << "question " << i + 1;
         EXPECT_EQ(Score, right);
-        EXPECT_FALSE(form->RadioButton1->isChecked() || form->RadioButton2->isChecked() || form->RadioButton3->isChecked());
+        EXPECT_FALSE(form->RadioButton1->isChecked() || form->RadioButton2->isChecked() ||
+                     form->RadioButton3->isChecked());
         Click(Option(form, answers[i]));
         Click(form->BitBtn3);
         if (answers[i] == kAnswerKey[i]) ++right;
@@ -71,7 +82,7 @@ TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
 
 TEST_F(WindowsTest, NextWithoutAChoiceShowsTheNoticeAndChangesNothing) {
     Form1->Label7->SetText(QStringLiteral("untouched"));  // FormActivate would write the score over it
-    Press(Qt::Key_Tab, Qt::ShiftModifier);  // "Дальше"
+    Press(Qt::Key_Tab, Qt::ShiftModifier);                // "Дальше"
     for (int attempt = 0; attempt < 2; ++attempt) {
         testing_support::SeenBox seen;
         testing_support::AnswerNextModal(attempt == 0 ? Qt::Key_Escape : Qt::Key_Return, &seen);
@@ -111,7 +122,8 @@ TEST_F(WindowsTest, NextsQueuedTogetherScoreTheQuestionOnce) {
         testing_support::AnswerNextModal(Qt::Key_Return, &boxes[i]);
         QApplication::processEvents();
         EXPECT_EQ(Score, static_cast<int>(i) + 1) << "question " << i + 1;
-        EXPECT_FALSE(boxes[i].seen) << "question " << i + 1 << ": " << boxes[i].caption.toStdString() << ": " << boxes[i].text.toStdString();
+        EXPECT_FALSE(boxes[i].seen) << "question " << i + 1 << ": " << boxes[i].caption.toStdString() << ": "
+                                    << boxes[i].text.toStdString();
     }
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form15});
     EXPECT_EQ(Form15->Label4->text(), Worded(12));
@@ -202,18 +214,36 @@ TEST_F(WindowsTest, KeyboardFollowsTheDesignedRules) {
         {"arrows stay among Panel1's buttons", {{Qt::Key_Right, none}}, "BitBtn2", 0},
         {"arrows wrap among Panel1's buttons", {{Qt::Key_Down, none}, {Qt::Key_Down, none}}, "BitBtn1", 0},
         {"Up on Next checks option 3", {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Up, none}}, "RadioButton3", 3},
-        {"Up twice checks option 2", {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Up, none}, {Qt::Key_Up, none}}, "RadioButton2", 2},
+        {"Up twice checks option 2",
+         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Up, none}, {Qt::Key_Up, none}},
+         "RadioButton2",
+         2},
         {"the checked option is a tab stop",
-         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Up, none}, {Qt::Key_Tab, none}, {Qt::Key_Tab, none}, {Qt::Key_Tab, none},
+         {{Qt::Key_Tab, Qt::ShiftModifier},
+          {Qt::Key_Up, none},
+          {Qt::Key_Tab, none},
+          {Qt::Key_Tab, none},
+          {Qt::Key_Tab, none},
           {Qt::Key_Tab, none}},
-         "RadioButton3", 3},
-        {"Down from Next wraps to Panel1",
-         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}}, "Panel1", 0},
-        {"arrows reach the panels and the question", {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}, {Qt::Key_Down, none}}, "Panel2", 0},
+         "RadioButton3",
+         3},
+        {"Down from Next wraps to Panel1", {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}}, "Panel1", 0},
+        {"arrows reach the panels and the question",
+         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}, {Qt::Key_Down, none}},
+         "Panel2",
+         0},
         {"Tab from a panel goes on to the next tab stop",
-         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}, {Qt::Key_Tab, none}}, "BitBtn1", 0},
+         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Down, none}, {Qt::Key_Tab, none}},
+         "BitBtn1",
+         0},
         {"Up from option 1 to the question box",
-         {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Up, none}, {Qt::Key_Up, none}, {Qt::Key_Up, none}, {Qt::Key_Up, none}}, "Panel2", 1},
+         {{Qt::Key_Tab, Qt::ShiftModifier},
+          {Qt::Key_Up, none},
+          {Qt::Key_Up, none},
+          {Qt::Key_Up, none},
+          {Qt::Key_Up, none}},
+         "Panel2",
+         1},
     };
     for (const Case& c : cases) {
         // Every case starts from the window as it first opens.
@@ -232,8 +262,8 @@ TEST_F(WindowsTest, KeyboardFollowsTheDesignedRules) {
 
 TEST_F(WindowsTest, EnterAndSpacePressTheFocusedButton) {
     Press(Qt::Key_Tab, Qt::ShiftModifier);  // "Дальше"
-    Press(Qt::Key_Up);                       // option 3, checked
-    Press(Qt::Key_Down);                     // "Дальше"
+    Press(Qt::Key_Up);                      // option 3, checked
+    Press(Qt::Key_Down);                    // "Дальше"
     Press(Qt::Key_Return);
     ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     EXPECT_EQ(Focused(), QStringLiteral("BitBtn1"));  // a new window opens on Exit
@@ -288,7 +318,8 @@ TEST_F(WindowsTest, SelfSizingTextsComeCloseToTheDesignSizes) {
         }
     }
     EXPECT_EQ(Form1->Label1->Lines().size(), 2);
-    EXPECT_LE(Form1->Label2->geometry().bottom(), Form1->BitBtn1->geometry().top());  // the paragraph stays above the buttons
+    EXPECT_LE(Form1->Label2->geometry().bottom(),
+              Form1->BitBtn1->geometry().top());  // the paragraph stays above the buttons
     EXPECT_LE(Form1->Label2->width(), 175);
 }
 

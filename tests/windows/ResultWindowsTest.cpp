@@ -17,7 +17,8 @@ namespace {
 
 std::vector<int> AnswersScoring(int score) {
     std::vector<int> answers(kAnswerKey.begin(), kAnswerKey.end());
-    for (int i = score; i < 12; ++i) answers[static_cast<std::size_t>(i)] = kAnswerKey[static_cast<std::size_t>(i)] % 3 + 1;
+    for (int i = score; i < 12; ++i)
+        answers[static_cast<std::size_t>(i)] = kAnswerKey[static_cast<std::size_t>(i)] % 3 + 1;
     return answers;
 }
 
@@ -26,8 +27,8 @@ std::vector<int> AnswersScoring(int score) {
 TEST_F(WindowsTest, TheResultShowsTheTierOfTheFinalScore) {
     struct Case {
         int score;
-        toolkit::StaticText* TForm15::*text;
-        toolkit::Image* TForm15::*picture;
+        toolkit::StaticText* TForm15::* text;
+        toolkit::Image* TForm15::* picture;
     };
     const std::vector<Case> cases = {{12, &TForm15::StaticText2, &TForm15::Image2},
                                      {0, &TForm15::StaticText4, &TForm15::Image4},
@@ -43,8 +44,9 @@ TEST_F(WindowsTest, TheResultShowsTheTierOfTheFinalScore) {
         if (&c != &first) {
             AboutBox->Show();  // keeps a window on screen while the result window is shown anew
             Form15->Hide();
-            for (QWidget* w : std::initializer_list<QWidget*>{Form15->StaticText2, Form15->StaticText3, Form15->StaticText4,
-                                                              Form15->Image2, Form15->Image3, Form15->Image4})
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{Form15->StaticText2, Form15->StaticText3, Form15->StaticText4,
+                                                 Form15->Image2, Form15->Image3, Form15->Image4})
                 w->hide();
             Score = c.score;
             Form15->Show();
@@ -61,7 +63,8 @@ TEST_F(WindowsTest, TheResultShowsTheTierOfTheFinalScore) {
     for (QWidget* hidden : std::initializer_list<QWidget*>{Form15->Label7, Form15->RadioButton1, Form15->RadioButton2,
                                                            Form15->RadioButton3, Form15->StaticText1})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(Form15->StaticText3->text(), QStringLiteral("Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
+    EXPECT_EQ(Form15->StaticText3->text(),
+              QStringLiteral("Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
 }
 
 TEST_F(WindowsTest, TheResultWindowOpensTheSheetAndKeepsItsFocusRules) {
@@ -93,11 +96,12 @@ TEST_F(WindowsTest, TheSheetListsEveryItemAsTheSheetPrintsIt) {
         EXPECT_EQ(Form16->Answers[i]->objectName(), QStringLiteral("Label%1").arg(i + 2));
         EXPECT_EQ(Form16->Questions[i]->text(), toolkit::Text(quiz::Items()[i].sheetQuestion));
         EXPECT_EQ(Form16->Answers[i]->text(), toolkit::Text(quiz::Items()[i].answerLine));
-        EXPECT_EQ(Form16->Answers[i]->Lines(), QStringList{Form16->Answers[i]->text()}) << "every answer fits on its line";
+        EXPECT_EQ(Form16->Answers[i]->Lines(), QStringList{Form16->Answers[i]->text()})
+            << "every answer fits on its line";
     }
     EXPECT_EQ(Form16->Questions[4]->x(), 0);
     EXPECT_TRUE(Form16->Questions[4]->text().startsWith(QStringLiteral("  5.")));
-    EXPECT_EQ(Form16->Questions[8]->Lines().size(), 2);  // item 9 takes two lines in its 38-pixel box
+    EXPECT_EQ(Form16->Questions[8]->Lines().size(), 2);                  // item 9 takes two lines in its 38-pixel box
     EXPECT_EQ(Form16->BitBtn1->text(), QStringLiteral("\u041E\u041A"));  // Cyrillic letters
 }
 
@@ -119,7 +123,8 @@ TEST_F(WindowsTest, TheSheetScrollsWhenSmallAndNothingMovesWhenLarge) {
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     std::size_t i = 0;
-    for (QWidget* w : Form16->Client()->findChildren<QWidget*>()) EXPECT_EQ(w->geometry(), places[i++]) << w->objectName().toStdString();
+    for (QWidget* w : Form16->Client()->findChildren<QWidget*>())
+        EXPECT_EQ(w->geometry(), places[i++]) << w->objectName().toStdString();
     EXPECT_EQ(Form16->Client()->pos(), QPoint(0, 0));
     // Arrows move between "ОК" and the panel, where Enter does nothing.
     Form16->BitBtn1->setFocus();
@@ -201,7 +206,6 @@ TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(AboutBox->Image1)->role(), QAccessible::Graphic);
 }
 
-
 // A window that leaves the screen gives its pixels back; each time it comes again it is drawn whole.
 TEST_F(WindowsTest, AWindowShownAgainIsDrawnWholeEveryTime) {
     const std::vector<toolkit::Form*> windows = {AboutBox, Form16, Form1};
@@ -216,7 +220,8 @@ TEST_F(WindowsTest, AWindowShownAgainIsDrawnWholeEveryTime) {
             ASSERT_TRUE(QTest::qWaitFor([form] { return !form->screen()->grabWindow(form->winId()).isNull(); }));
             QApplication::processEvents();
             // What reached the screen is what the window draws now, to the last pixel.
-            const QImage onScreen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage onScreen =
+                form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
             const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(onScreen.size(), form->size()) << form->objectName().toStdString() << " time " << time;
             EXPECT_TRUE(onScreen == drawn) << form->objectName().toStdString() << " time " << time;

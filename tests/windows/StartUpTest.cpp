@@ -8,10 +8,10 @@
 #include "Unit3.h"
 #include "WindowSet.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -71,30 +71,33 @@ TEST_P(EarlyInputTest, FindsItsWindowAndKeepsTheCreationOrder) {
     ASSERT_TRUE(QTest::qWaitFor([] { return Created().size() == quiz::AllWindows.size(); }));
     EXPECT_EQ(Created(), InCreationOrder());
     const auto& forms = toolkit::Application::Instance().Forms();
-    for (std::size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i])) << quiz::NameOf(quiz::AllWindows[i]);
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i])) << quiz::NameOf(quiz::AllWindows[i]);
     EXPECT_EQ(toolkit::Application::Instance().MainForm(), Form1);
     EXPECT_EQ(OnScreen(), input.onScreen) << "creating the others shows none of them";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeTheOtherWindowsExist, EarlyInputTest,
-    ::testing::Values(
-        EarlyInput{"About", [] { Click(Form1->BitBtn2); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
-        EarlyInput{"a choice and Next",
-                   [] {
-                       Click(Form1->RadioButton2);
-                       Click(Form1->BitBtn3);
-                       EXPECT_EQ(Form3->Label7->text(), QStringLiteral("1 балл"));  // the successor became current
-                   },
-                   {"Form1", "AboutBox", "Form3"}, {"Form3"}},
-        EarlyInput{"About, its OK, then a choice and Next at once",
-                   [] {
-                       Click(Form1->BitBtn2);
-                       Click(AboutBox->OKButton);
-                       Click(Form1->RadioButton1);
-                       Click(Form1->BitBtn3);
-                       EXPECT_EQ(Score, 0);
-                   },
-                   {"Form1", "AboutBox", "Form3"}, {"Form3"}},
-        EarlyInput{"Exit", [] { Click(Form1->BitBtn1); }, {"Form1"}, {}, true}),
+    ::testing::Values(EarlyInput{"About", [] { Click(Form1->BitBtn2); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
+                      EarlyInput{"a choice and Next",
+                                 [] {
+                                     Click(Form1->RadioButton2);
+                                     Click(Form1->BitBtn3);
+                                     EXPECT_EQ(Form3->Label7->text(),
+                                               QStringLiteral("1 балл"));  // the successor became current
+                                 },
+                                 {"Form1", "AboutBox", "Form3"},
+                                 {"Form3"}},
+                      EarlyInput{"About, its OK, then a choice and Next at once",
+                                 [] {
+                                     Click(Form1->BitBtn2);
+                                     Click(AboutBox->OKButton);
+                                     Click(Form1->RadioButton1);
+                                     Click(Form1->BitBtn3);
+                                     EXPECT_EQ(Score, 0);
+                                 },
+                                 {"Form1", "AboutBox", "Form3"},
+                                 {"Form3"}},
+                      EarlyInput{"Exit", [] { Click(Form1->BitBtn1); }, {"Form1"}, {}, true}),
     [](const ::testing::TestParamInfo<EarlyInput>& param) { return "Case" + std::to_string(param.index); });

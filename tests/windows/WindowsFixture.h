@@ -13,9 +13,9 @@
 #include "Unit3.h"
 #include "WindowSet.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <vector>
 
 class WindowsTest : public ::testing::Test {
@@ -27,8 +27,9 @@ protected:
         Progress = quiz::RunState();
         windows::CreateWindowSet();
         Form1->Show();  // what the loop's start does; the other windows follow its first frame
-        ASSERT_TRUE(QTest::qWaitFor([] { return toolkit::Application::Instance().Forms().size() == quiz::AllWindows.size(); }))
-            << "the windows after Form1 were not all created once it was on screen";
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return toolkit::Application::Instance().Forms().size() == quiz::AllWindows.size();
+        })) << "the windows after Form1 were not all created once it was on screen";
     }
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -70,7 +71,9 @@ inline int AnswerAll(const std::vector<int>& options) {
     int right = 0;
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         auto* form = static_cast<TForm1*>(FormOf(kQuestionOrder[i]));
-        QWidget* option = options[i] == 1 ? form->RadioButton1 : options[i] == 2 ? form->RadioButton2 : form->RadioButton3;
+        QWidget* option = options[i] == 1   ? form->RadioButton1
+                          : options[i] == 2 ? form->RadioButton2
+                                            : form->RadioButton3;
         QTest::mouseClick(option, Qt::LeftButton);
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
         QApplication::processEvents();
