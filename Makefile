@@ -89,4 +89,4 @@ monkey: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIRON_SANITIZE=ON $(CMAKE_ARGS)
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j2
-	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600 --label-exclude style

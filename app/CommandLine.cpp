@@ -85,7 +85,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         }
     }
     if (help) {
-        std::fputs(kUsage.data(), stdout);
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         return 0;
     }
     if (version) {

@@ -110,7 +110,7 @@ const QuizItem& ItemOf(int number) {
     return kItems[static_cast<std::size_t>(number - 1)];
 }
 
-const std::array<WindowId, ItemCount + 1>& RunOrder() { return kRunOrder; }
+const std::array<WindowId, ItemCount + 1>& RunOrder() noexcept { return kRunOrder; }
 
 WindowId RunState::Current() const { return kRunOrder[static_cast<std::size_t>(nextItem_ - 1)]; }
 

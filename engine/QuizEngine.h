@@ -47,7 +47,7 @@ const QuizItem& ItemOf(int number);            // throws std::out_of_range outsi
 const QuizItem* ItemAskedBy(WindowId window);  // nullptr for AboutBox, Form15, Form16
 
 // The windows of a run in the order it meets them: the twelve question windows, then the result window.
-const std::array<WindowId, ItemCount + 1>& RunOrder();
+const std::array<WindowId, ItemCount + 1>& RunOrder() noexcept;
 
 struct Step {
     WindowId successor;

@@ -241,7 +241,7 @@ void Application::ShowError(const QString& message) const {
         QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, current_);
         NameNoticeIcon(&box);
         box.exec();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the error box itself failed
         // Nothing sensible is left to tell; the program goes on.
     }
 }

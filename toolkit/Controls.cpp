@@ -143,7 +143,7 @@ void TextControl::paintEvent(QPaintEvent*) {
 Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font, TextOptions options)
     : TextControl(parent, name, rect, text, font, options) {
     setFocusPolicy(Qt::NoFocus);
-    Layout();
+    Label::Layout();  // this class's own: the object is not whole yet
 }
 
 void Label::Layout() {
@@ -163,7 +163,7 @@ StaticText::StaticText(QWidget* parent, const char* name, QRect rect, const QStr
     : TextControl(parent, name, rect, text, font, options) {
     MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
-    Layout();
+    StaticText::Layout();  // this class's own: the object is not whole yet
 }
 
 void StaticText::Layout() {

@@ -8,7 +8,7 @@ namespace toolkit {
 namespace {
 
 QColor Mix(const QColor& a, const QColor& b, double weightOfA) {
-    auto channel = [&](int x, int y) { return static_cast<int>(x * weightOfA + y * (1.0 - weightOfA) + 0.5); };
+    auto channel = [&](int x, int y) { return static_cast<int>(std::lround(x * weightOfA + y * (1.0 - weightOfA))); };
     return {channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue())};
 }
 

@@ -16,7 +16,8 @@ TEST="libgtest-dev
       desktop-file-utils appstream appstream-compose librsvg2-common python3-gi python3-yaml gir1.2-glib-2.0
       librsvg2-bin libjxl-tools icoutils time binutils
       dpkg-dev file lintian valgrind gdb man-db python3
-      orca python3-pyatspi at-spi2-core dbus libglib2.0-bin"
+      orca python3-pyatspi at-spi2-core dbus libglib2.0-bin
+      clang-format-22 clang-tidy-22"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
 # Tools some releases do not carry: benchmarks and their helpers do without them.

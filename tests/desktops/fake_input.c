@@ -1,6 +1,9 @@
 /* Keys and pointer for the tests under kwin: lines on standard input, sent through kwin's fake-input protocol. */
+#include <errno.h>
 #include <linux/input-event-codes.h>
+#include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <wayland-client.h>
@@ -26,6 +29,30 @@ static const struct wl_registry_listener registry_listener = {global_added, glob
 
 /* Commands: "key CODE" (press and release, evdev code), "down CODE", "up CODE", "move X Y" (absolute,
  * logical pixels), "click"; every line is answered with "ok" once the compositor has it. */
+/* Whether line is "WORD N" with N a whole number that fits a key code; sets *code. */
+static int code_after(const char* line, const char* word, unsigned* code) {
+    size_t n = strlen(word);
+    if (strncmp(line, word, n) != 0 || line[n] != ' ') return 0;
+    char* end;
+    errno = 0;
+    unsigned long value = strtoul(line + n + 1, &end, 10);
+    if (errno != 0 || end == line + n + 1 || (*end != '\n' && *end != '\0') || value > UINT32_MAX) return 0;
+    *code = (unsigned)value;
+    return 1;
+}
+
+/* Whether line is "move X Y" with two numbers; sets *x and *y. */
+static int move_to(const char* line, double* x, double* y) {
+    if (strncmp(line, "move ", 5) != 0) return 0;
+    char* end;
+    errno = 0;
+    *x = strtod(line + 5, &end);
+    const char* second = end;
+    if (errno != 0 || second == line + 5) return 0;
+    *y = strtod(second, &end);
+    return errno == 0 && end != second && (*end == '\n' || *end == '\0');
+}
+
 int main(void) {
     struct wl_display* display = wl_display_connect(NULL);
     if (display == NULL) {
@@ -44,14 +71,14 @@ int main(void) {
     while (fgets(line, sizeof line, stdin) != NULL) {
         unsigned code;
         double x, y;
-        if (sscanf(line, "key %u", &code) == 1) {
+        if (code_after(line, "key", &code)) {
             org_kde_kwin_fake_input_keyboard_key(fake, code, WL_KEYBOARD_KEY_STATE_PRESSED);
             org_kde_kwin_fake_input_keyboard_key(fake, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-        } else if (sscanf(line, "down %u", &code) == 1) {
+        } else if (code_after(line, "down", &code)) {
             org_kde_kwin_fake_input_keyboard_key(fake, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-        } else if (sscanf(line, "up %u", &code) == 1) {
+        } else if (code_after(line, "up", &code)) {
             org_kde_kwin_fake_input_keyboard_key(fake, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-        } else if (sscanf(line, "move %lf %lf", &x, &y) == 2) {
+        } else if (move_to(line, &x, &y)) {
             org_kde_kwin_fake_input_pointer_motion_absolute(fake, wl_fixed_from_double(x), wl_fixed_from_double(y));
         } else if (strncmp(line, "click", 5) == 0) {
             org_kde_kwin_fake_input_button(fake, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);

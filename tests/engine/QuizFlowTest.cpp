@@ -57,7 +57,10 @@ TEST(QuizFlow, EveryQuestionWindowNamesItsSuccessorAndHowItLeaves) {
         for (int option = 1; option <= 3; ++option) {
             int score = 0;
             const auto step = Pick(q.window, option, score);
-            ASSERT_TRUE(step.has_value()) << quiz::NameOf(q.window);
+            if (!step.has_value()) {
+                ADD_FAILURE() << quiz::NameOf(q.window) << " option " << option << " gave no step";
+                return;
+            }
             EXPECT_EQ(step->successor, q.successor) << quiz::NameOf(q.window) << " option " << option;
             EXPECT_EQ(step->leave, q.leave) << quiz::NameOf(q.window) << " option " << option;
         }
@@ -112,7 +115,10 @@ TEST(QuizFlow, AWholeRunEndsOnTheResultWindowWithItsScoreAndTier) {
         while (const quiz::QuizItem* item = quiz::ItemAskedBy(window)) {
             ASSERT_LT(asked++, quiz::ItemCount) << run.name;
             const auto step = Pick(window, run.choose(item->number), score);
-            ASSERT_TRUE(step.has_value()) << run.name;
+            if (!step.has_value()) {
+                ADD_FAILURE() << run.name << ": no step from " << quiz::NameOf(window);
+                return;
+            }
             window = step->successor;
         }
         EXPECT_EQ(asked, quiz::ItemCount) << run.name;

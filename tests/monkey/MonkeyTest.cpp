@@ -129,15 +129,19 @@ struct Key {
     const char* name;
 };
 
-const std::vector<Key> kKeys = {
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},         {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-    {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Escape, Qt::NoModifier, "Esc"}};
+constexpr std::array<Key, 10> kKeys{{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                     {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+                                     {Qt::Key_Left, Qt::NoModifier, "Left"},
+                                     {Qt::Key_Right, Qt::NoModifier, "Right"},
+                                     {Qt::Key_Up, Qt::NoModifier, "Up"},
+                                     {Qt::Key_Down, Qt::NoModifier, "Down"},
+                                     {Qt::Key_Return, Qt::NoModifier, "Return"},
+                                     {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                                     {Qt::Key_Space, Qt::NoModifier, "Space"},
+                                     {Qt::Key_Escape, Qt::NoModifier, "Esc"}}};
 
-const std::vector<std::pair<Qt::Key, const char*>> kNoticeKeys = {
-    {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Space, "Space"}};
+constexpr std::array<std::pair<Qt::Key, const char*>, 3> kNoticeKeys{
+    {{Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Space, "Space"}}};
 
 struct Event {
     enum class Kind { Click, Key, Close } kind;
@@ -376,17 +380,19 @@ protected:
 };
 
 TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
-    const std::optional<std::uint64_t> seed = FromEnvironment("MONKEY_SEED", 1);
-    const std::optional<std::uint64_t> events = FromEnvironment("MONKEY_EVENTS", kDefaultEvents);
-    ASSERT_TRUE(seed && events) << "MONKEY_SEED and MONKEY_EVENTS take whole numbers";
+    const std::optional<std::uint64_t> seedSetting = FromEnvironment("MONKEY_SEED", 1);
+    const std::optional<std::uint64_t> eventsSetting = FromEnvironment("MONKEY_EVENTS", kDefaultEvents);
+    ASSERT_TRUE(seedSetting && eventsSetting) << "MONKEY_SEED and MONKEY_EVENTS take whole numbers";
+    const std::uint64_t seed = seedSetting.value_or(0);
+    const std::uint64_t events = eventsSetting.value_or(0);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open");
     const bool trace = !qEnvironmentVariableIsEmpty("MONKEY_TRACE");  // to follow a replay event by event
-    Dice dice(*seed);
+    Dice dice(seed);
     shown_.insert(Form1);
     std::deque<std::string> recent;
     std::uint64_t done = 0;
     bool ended = false;
-    for (; done < *events && !ended; ++done) {
+    for (; done < events && !ended; ++done) {
         const std::vector<toolkit::Form*> on = Visible();
         const std::set<toolkit::Form*> before(on.begin(), on.end());
         const int scoreBefore = Score;
@@ -400,11 +406,11 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
         const std::vector<std::string> broken = Violations(scoreBefore);
         if (!broken.empty()) {
             std::ostringstream report;
-            report << "seed " << *seed << ", event " << done + 1 << ": " << what << '\n';
+            report << "seed " << seed << ", event " << done + 1 << ": " << what << '\n';
             for (const std::string& b : broken) report << "  " << b << '\n';
             report << "the events up to it:\n";
             for (const std::string& r : recent) report << "  " << r << '\n';
-            report << "replay: MONKEY_SEED=" << *seed << " MONKEY_EVENTS=" << done + 1 << ' '
+            report << "replay: MONKEY_SEED=" << seed << " MONKEY_EVENTS=" << done + 1 << ' '
                    << QCoreApplication::applicationFilePath().toStdString();
             ADD_FAILURE() << report.str();
             break;
@@ -413,7 +419,7 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramsInvariants) {
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     // One line for the driver, which strings the runs of a stream together.
-    std::cout << "monkey: seed " << *seed << ": " << done << " events, " << (ended ? "ended" : "used up") << ", score "
+    std::cout << "monkey: seed " << seed << ": " << done << " events, " << (ended ? "ended" : "used up") << ", score "
               << Score << ", notices " << notice_.Answered() << ", result window "
               << (shown_.contains(Form15) ? "shown" : "not reached") << std::endl;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-using testing_support::WhenUp;
-
 QChar::Script ExpectedScript() {
     static const std::map<QString, QChar::Script> scripts = {
         {QStringLiteral("Latin"), QChar::Script_Latin},

@@ -11,8 +11,6 @@
 #include <QScrollBar>
 #include <QUrl>
 
-using quiz::WindowId;
-
 namespace {
 
 std::vector<int> AnswersScoring(int score) {
@@ -217,7 +215,9 @@ TEST_F(WindowsTest, AWindowShownAgainIsDrawnWholeEveryTime) {
                 QApplication::processEvents();
             }
             form->Show();
-            ASSERT_TRUE(QTest::qWaitFor([form] { return !form->screen()->grabWindow(form->winId()).isNull(); }));
+            QScreen* screen = form->screen();
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([form, screen] { return !screen->grabWindow(form->winId()).isNull(); }));
             QApplication::processEvents();
             // What reached the screen is what the window draws now, to the last pixel.
             const QImage onScreen =

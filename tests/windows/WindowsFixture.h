@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
+#include <span>
 #include <vector>
 
 class WindowsTest : public ::testing::Test {
@@ -64,7 +65,7 @@ protected:
 };
 
 // The question windows in the order a run meets them.
-inline const std::vector<quiz::WindowId> kQuestionOrder(quiz::RunOrder().begin(), quiz::RunOrder().end() - 1);
+inline const std::span<const quiz::WindowId> kQuestionOrder(quiz::RunOrder().data(), quiz::ItemCount);
 
 // Answers every question by clicking the given options and Next; returns the final score.
 inline int AnswerAll(const std::vector<int>& options) {
