@@ -7,7 +7,7 @@
 # on one with Debian's Noto families besides, under Xvfb with openbox.
 # Usage: bench/run.sh [build]   (RUNS=hyperfine runs, PRESSES=Next presses, FONT_RUNS=alternating starts,
 #                                BEFORE=the build folder of an earlier tree, whose program the font rows add)
-set -euo pipefail
+source "$(dirname "$0")/../tests/support/shell.sh"
 # hyperfine where the release has it; otherwise the same timings from bench/timings.py.
 if ! command -v hyperfine >/dev/null; then
     echo "This release has no hyperfine: the start-up times come from bench/timings.py."
@@ -28,8 +28,9 @@ RUNS=${RUNS:-20}
 PRESSES=${PRESSES:-200}
 FONT_SET=$BUILD/bench/bench_font_set
 OUT=$(mktemp -d)
-xvfb= dbus= atspi= fonts_xvfb= fonts_wm=
-trap 'kill $xvfb $dbus $atspi $fonts_wm $fonts_xvfb 2>/dev/null; rm -rf "$OUT"' EXIT
+dbus= atspi= fonts_wm=
+on_exit 'rm -rf "$OUT"'
+on_exit 'kill $dbus $atspi $fonts_wm 2>/dev/null'
 
 peak_kib() {  # median peak RSS (VmHWM) of five runs
     for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1; done | sort -n | sed -n 3p
@@ -46,10 +47,8 @@ measure() {  # platform: start-up medians, peak memory, Next
 echo "machine load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 QT_QPA_PLATFORM=offscreen measure offscreen
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$OUT/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$OUT/display" ] && break; sleep 0.05; done
-DISPLAY=:$(cat "$OUT/display") QT_QPA_PLATFORM=xcb measure xvfb
+start_xvfb 1024x768
+QT_QPA_PLATFORM=xcb measure xvfb
 echo "machine load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 python3 - "$OUT" <<'PY'
@@ -92,7 +91,7 @@ PY
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$OUT/bus" 2>/dev/null &
 dbus=$!
 for _ in $(seq 100); do [ -s "$OUT/bus" ] && break; sleep 0.05; done
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$OUT/bus") XDG_RUNTIME_DIR=$OUT DISPLAY=:$(cat "$OUT/display") QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$OUT/bus") XDG_RUNTIME_DIR=$OUT QT_QPA_PLATFORM=xcb
 bus_measure() {  # name: the one-label window and the program, start-up and peak memory
     hyperfine -N --warmup 3 --runs "$RUNS" --export-json "$OUT/$1.json" "$LABEL" "$PROGRAM" >/dev/null 2>&1
     echo "$(peak_kib "$LABEL") $(peak_kib "$PROGRAM")" >"$OUT/$1.peak"
@@ -133,10 +132,7 @@ FONTS=$(cd "$BUILD" && pwd)/desktop-fonts
 big=yes
 "$HERE/../tests/support/desktop_fonts.sh" "$FONTS" || big=
 [ -n "$big" ] || echo "The Noto packages could not be fetched (apt-get download failed): the big desktop's rows are skipped."
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/fonts-display" 2>/dev/null &
-fonts_xvfb=$!
-for _ in $(seq 100); do [ -s "$OUT/fonts-display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$OUT/fonts-display")
+start_xvfb 1024x768
 openbox --sm-disable >/dev/null 2>&1 &
 fonts_wm=$!
 for _ in $(seq 200); do xprop -root _NET_SUPPORTED >/dev/null 2>&1 && break; sleep 0.05; done

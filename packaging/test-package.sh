@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: lintian, its control fields, and the program started from the unpacked tree.
 # Usage: test-package.sh PACKAGE.deb
-set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/support/shell.sh"
 deb=${1:?usage: test-package.sh PACKAGE.deb}
 [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,7 +22,7 @@ Version: 3.0.0.0
 Section: education" ] || fail "control: $(dpkg-deb -f "$deb" Package Version Section)"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+on_exit 'rm -rf "$root"'
 dpkg-deb -x "$deb" "$root"
 
 echo "== version record of the packaged program"

@@ -14,9 +14,8 @@ a11y_cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$ATSPI_PID" ] && kill "$ATSPI_PID" 2>/dev/null || true
     [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null || true
-    cleanup
 }
-trap a11y_cleanup EXIT
+on_exit a11y_cleanup
 
 # A session of its own: scratch XDG folders, a session bus and the accessibility bus, nothing turned on.
 start_accessibility_session() {

@@ -10,7 +10,7 @@ start_desktop
 start_accessibility_session
 env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$PROBE" >"$WORK/probe.log" 2>&1 &
 PROBE_PID=$!
-trap 'kill $PROBE_PID 2>/dev/null; a11y_cleanup' EXIT
+on_exit 'kill $PROBE_PID 2>/dev/null'
 window_titled "a11y switch probe" >/dev/null
 STEP="switch on"
 gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.freedesktop.DBus.Properties.Set \

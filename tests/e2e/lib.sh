@@ -1,7 +1,7 @@
 # Shared steps of the end-to-end tests: a real X server with a window manager, the real program, xdotool.
 # Sourced by the test scripts; expects TAVIRON (the program) in the environment or as $1.
 
-set -Eeuo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell.sh"
 trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"; report' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
@@ -16,13 +16,13 @@ APP_PID=
 XVFB_PID=
 WM_PID=
 
-cleanup() {
+# The program and the window manager, whichever are running when the test ends, then the scratch folder.
+stop_e2e() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$WORK"
 }
-trap cleanup EXIT
+on_exit stop_e2e
 
 # What the program and the window manager said, and what is on screen: for a failing step.
 report() {
@@ -41,14 +41,8 @@ fail() {
 }
 
 # Starts Xvfb on a free display number and openbox on it.
-# -noreset: by default the server resets when its last client leaves, which can happen between two
-# start-up steps here and drops the window manager's connection and root properties along with it.
 start_desktop() {
-    local size=${1:-1024x768}
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$WORK/display")"
+    start_xvfb "${1:-1024x768}" "$WORK/xvfb.log"
     start_openbox
 }
 
@@ -141,12 +135,27 @@ expect_exit_0() {
     [ "$rc" -eq 0 ] || { cat "$WORK/program.log"; fail "exit code $rc"; }
 }
 
+# The client area of window $1 on the root: x y width height.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}/Width:/{w=$NF}/Height:/{h=$NF}
+        END{print x, y, w, h}' <<<"$info"
+}
+# The frame extents the window manager gives window $1: left right top bottom.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    sed 's/.*= //; s/,//g' <<<"$extents"
+}
+
 # The frame of window $1 on the root, from its client and the frame extents openbox gives it: x y width height.
 frame_of() {
-    local x y w h l r t b
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}
-        /Width:/{w=$NF}/Height:/{h=$NF}END{print x, y, w, h}')
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local x y w h l r t b geometry extents
+    geometry=$(numbers 4 client_geometry "$1")
+    extents=$(numbers 4 frame_extents "$1")
+    read -r x y w h <<<"$geometry"
+    read -r l r t b <<<"$extents"
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 

@@ -2,7 +2,7 @@
 # The program's place on the desktop as installed: the FHS tree, its desktop files, its icons, its version record.
 # Usage: checks.sh layout BUILD ROOT | desktop ROOT | search ROOT | metainfo ROOT | compose ROOT | icon ROOT
 #        | version PROGRAM | assets SOURCE | manual ROOT PROGRAM SITE_ADDRESS
-set -Eeuo pipefail
+source "$(dirname "$0")/../support/shell.sh"
 # grep reads all of its input here: with pipefail, an early exit would fail the writer with SIGPIPE.
 
 ID=example.velorian.taviron
@@ -24,7 +24,10 @@ cyrillic() { LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$1"; }
 # The build's picture_tool (tests/support), which reads pictures alike on every release.
 picture_tool() { "${PICTURE_TOOL:?PICTURE_TOOL names no picture_tool}" "$@"; }
 # A scratch folder, removed on exit.
-scratch() { scratch_dir=$(mktemp -d); trap 'rm -rf "$scratch_dir"' EXIT; }
+scratch() {
+    scratch_dir=$(mktemp -d)
+    on_exit "rm -rf '$scratch_dir'"
+}
 
 # Every line of $3 must be a whole line of file $1 (named $2 in failures).
 has_lines() {
@@ -178,7 +181,7 @@ version)
     readelf -S -W "$program" | grep -F ' .taviron.version ' >/dev/null || fail "$program has no section .taviron.version"
     # Under a UTF-8 locale readelf 2.40 drops the continuation bytes of UTF-8 text; in C it passes them through.
     record=$(mktemp)
-    trap 'rm -f "$record"' EXIT
+    on_exit "rm -f '$record'"
     LC_ALL=C readelf -p .taviron.version "$program" | sed -n 's/^ *\[ *[0-9a-f]*\]  //; s/^ *//; s/\\n$//p' >"$record"
     has_lines "$record" "the version record of $program" "FileVersion=3.0.0.0
 ProductVersion=1.0.0.0

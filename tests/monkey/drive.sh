@@ -2,11 +2,11 @@
 # Strings one-lifetime monkey runs into a stream of a given length, each run a fresh process whose seed is
 # derived from the stream's: seed * 100000 + run number.
 # Usage: drive.sh MONKEY_BINARY STREAM_SEED TOTAL_EVENTS
-set -euo pipefail
+source "$(dirname "$0")/../support/shell.sh"
 binary=$1 stream=$2 total=$3
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+on_exit 'rm -f "$log"'
 
 events=0 runs=0 ended=0 results=0
 while [ "$events" -lt "$total" ]; do

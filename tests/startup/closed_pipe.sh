@@ -33,7 +33,6 @@ done
 
 # On a real display, with a warning from Qt at start (an unknown style): the quiz comes up and ends with 0.
 source "$(dirname "$0")/../e2e/lib.sh" "$TAVIRON"
-trap 'cleanup; rm -rf "$SCRATCH"' EXIT
 start_desktop
 STEP="start with a closed pipe"
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM python3 "$closed_pipe" "$TAVIRON" -style no-such-style &

@@ -53,7 +53,6 @@ done
 
 # Qt's own options on a real display: the program starts with them and ends with 0.
 source "$(dirname "$0")/../e2e/lib.sh" "$TAVIRON"
-trap 'cleanup; rm -rf "$SCRATCH"' EXIT
 start_desktop
 for args in "-style Fusion" "-display $DISPLAY" "--platform xcb -name quiz -style=Fusion"; do
     read -r -a words <<<"$args"

@@ -1,11 +1,11 @@
 # Shared steps of the start-up checks: the program under a chosen environment, and what it left behind.
 # Sourced by the check scripts; expects the program as $1.
 
-set -Eeuo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell.sh"
 TAVIRON=${1:?usage: $0 PROGRAM}
 [ -x "$TAVIRON" ] || { echo "no program to check: $TAVIRON"; exit 2; }
 SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+on_exit 'rm -rf "$SCRATCH"'
 FAILURES=0
 
 # A session's runtime folder of its own, as a desktop gives one.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The scripted run under valgrind memcheck: no error, and no leak but Qt's and fontconfig's own (qt.supp).
 # Usage: memcheck.sh SCRIPTED_RUN
-set -Eeuo pipefail
+source "$(dirname "$0")/../support/shell.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 driver=${1:?usage: memcheck.sh SCRIPTED_RUN}
 [ -x "$driver" ] || { echo "FAIL: no driver $driver" >&2; exit 2; }
 log=$(mktemp) out=$(mktemp)
-trap 'rm -f "$log" "$out"' EXIT
+on_exit 'rm -f "$log" "$out"'
 
 export QT_QPA_PLATFORM=offscreen
 start=$SECONDS

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The real program under a headless Wayland compositor: closed at once, a whole run by keyboard, the compositor lost.
 # Arguments: the program, the compositor module that gives the compositor its keyboard (key_seat.c).
-set -euo pipefail
 KEY_SEAT=${2:-}
 source "$(dirname "$0")/../e2e/lib.sh"
 [ -f "$KEY_SEAT" ] || { echo "no compositor module: $KEY_SEAT"; exit 2; }
@@ -9,11 +8,11 @@ command -v weston >/dev/null || { echo "weston is not installed"; exit 2; }
 unset DISPLAY
 WESTON_PID=
 
-cleanup() {
+stop_compositor() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null || true
-    rm -rf "$WORK"
 }
+on_exit stop_compositor
 
 fail() {
     echo "FAIL${STEP:+ at $STEP}: $*" >&2
