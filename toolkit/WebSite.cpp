@@ -1,15 +1,29 @@
-// Hands a web address to the desktop's URL handler (never a shell command line).
+// Only an absolute https address goes to the desktop, through the opener in place.
 #include "WebSite.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <cctype>
 
 namespace toolkit {
+namespace {
 
-bool OpenWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https")) return false;
-    return QDesktopServices::openUrl(url);
+WebOpener& Opener() {
+    static WebOpener opener = OpenWithDesktop;
+    return opener;
+}
+
+}  // namespace
+
+bool OpenWebAddress(std::string_view address) {
+    constexpr std::string_view scheme = "https://";
+    if (address.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+    return Opener()(std::string(address));
+}
+
+WebOpener ReplaceWebOpener(WebOpener opener) {
+    std::swap(opener, Opener());
+    return opener;
 }
 
 }  // namespace toolkit

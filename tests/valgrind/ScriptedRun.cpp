@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Modal.h"
 #include "ProgramStart.h"
+#include "QtAccess.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
 #include "Unit14.h"
@@ -28,11 +29,11 @@ struct Step {
 std::vector<Step> steps;
 std::size_t done = 0;
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void Click(const toolkit::Control* control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
 
 bool OnlyVisible(toolkit::Form* form) {
     for (toolkit::Form* f : toolkit::Application::Instance().Forms())
-        if (f->isVisible() != (f == form)) return false;
+        if (Widget(f)->isVisible() != (f == form)) return false;
     return true;
 }
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     steps.push_back({"Next with nothing chosen brings the notice box", [] {
                          testing_support::AnswerNextModal(Qt::Key_Return, &notice);
                          Click(Form1->BitBtn3);
-                         return notice.seen && notice.text == toolkit::Text("Сделай выбор!") && OnlyVisible(Form1);
+                         return notice.seen && notice.text == toolkit::qt::ToQt("Сделай выбор!") && OnlyVisible(Form1);
                      }});
     const auto& order = quiz::RunOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
@@ -76,13 +77,13 @@ int main(int argc, char** argv) {
     }
     steps.push_back({"the sheet of right answers, and its OK", [] {
                          Click(Form15->BitBtn3);
-                         if (!Form16->isVisible()) return false;
+                         if (!Widget(Form16)->isVisible()) return false;
                          Click(Form16->BitBtn1);
                          return OnlyVisible(Form15);
                      }});
     steps.push_back({"the About window, and its OK", [] {
                          Click(Form15->BitBtn2);
-                         if (!AboutBox->isVisible()) return false;
+                         if (!Widget(AboutBox)->isVisible()) return false;
                          Click(AboutBox->OKButton);
                          return OnlyVisible(Form15);
                      }});

@@ -1,6 +1,7 @@
 // Start-up as the user meets it: Form1 comes first, the other windows follow it in their fixed order, and
 // input that comes before they all exist finds its window all the same.
 #include "Application.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 #include "Unit1.h"
 #include "Unit14.h"
@@ -21,7 +22,7 @@ using Names = std::vector<QString>;
 Names NamesOf(const std::vector<toolkit::Form*>& forms, bool onlyVisible) {
     Names names;
     for (toolkit::Form* form : forms)
-        if (!onlyVisible || form->isVisible()) names.push_back(form->objectName());
+        if (!onlyVisible || Widget(form)->isVisible()) names.push_back(Widget(form)->objectName());
     return names;
 }
 Names Created() { return NamesOf(toolkit::Application::Instance().Forms(), false); }
@@ -33,7 +34,7 @@ Names InCreationOrder() {
     return names;
 }
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void Click(const toolkit::Control* control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
 
 struct EarlyInput {
     const char* what;
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] {
                                      Click(Form1->RadioButton2);
                                      Click(Form1->BitBtn3);
-                                     EXPECT_EQ(Form3->Label7->text(),
+                                     EXPECT_EQ(Widget(Form3->Label7)->text(),
                                                QStringLiteral("1 балл"));  // the successor became current
                                  },
                                  {"Form1", "AboutBox", "Form3"},
