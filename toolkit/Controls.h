@@ -49,8 +49,9 @@ public:
     // Shown with its window, or not; Visible() is whether it shows when its window does.
     void SetVisible(bool visible);
     bool Visible() const;
-    void Show() { SetVisible(true); }
-    void Hide() { SetVisible(false); }
+    // A form does more: it is placed, activated and made current (Form overrides both).
+    virtual void Show() { SetVisible(true); }
+    virtual void Hide() { SetVisible(false); }
     // Takes the keyboard focus within its window.
     void Focus();
     // What assistive technology says for the control, beyond what it shows.

@@ -33,8 +33,8 @@ public:
 
     // Shows the form (show handler, placement at the first show, then activation); on a form already
     // on screen only brings it to the front and activates it.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     // Closing the main form ends the program; closing any other form hides it.
     void Close();
     bool OnScreen() const;

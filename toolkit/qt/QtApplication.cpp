@@ -156,7 +156,7 @@ void Application::ShowError(const std::string& message) const {
                         qt::Widget(current_));
         qt::NameNoticeIcon(&box);
         box.exec();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the error box itself failed
         // Nothing sensible is left to tell; the program goes on.
     }
 }

@@ -70,6 +70,7 @@ Point CentreOnDesktop(const std::vector<Rect>& screens, Size outer) {
     // What runs past the desktop itself (a window larger than it) is no gap between monitors.
     const Rect inside = window.Intersected(desktop);
     std::vector<Rect> onScreens;
+    onScreens.reserve(screens.size());
     for (const Rect& s : screens) onScreens.push_back(inside.Intersected(s));
     if (UnionArea(onScreens) == Area(inside)) return centre;
 
