@@ -1,14 +1,13 @@
 // The application object: title, the forms in creation order, the current form, the event loop and its end.
 #pragma once
 
-#include "FontSet.h"
+#include "Geometry.h"
 
-#include <QApplication>
-#include <QMargins>
-#include <QPointer>
-#include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace toolkit {
@@ -20,8 +19,8 @@ class FormRef;
 // What a handler's failure leads to: the standard error box, or nothing at all.
 enum class OnFailure { Report, Drop };
 
-// What Qt's font database is built from: the faces the program can reach of the desktop's fonts (see
-// FontSet.h), or every font the desktop has, as Qt builds it by itself (to compare the two).
+// Which fonts the platform's text layout is built from: the faces the program can reach of the desktop's
+// fonts, or every font the desktop has (to compare the two). A platform without the choice ignores it.
 enum class FontChoice { Reachable, Desktop };
 
 class Application {
@@ -32,13 +31,13 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application& Instance();
-    // What the program draws text with, Qt's strings being in `language`: the windows' two families (the
-    // first is the application font, which draws Qt's strings too) and the window manager's caption font,
-    // which the notice box measures.
-    static FontNeeds ProgramFontNeeds(const QString& language);
+    // Before the application object exists: the names the desktop knows the program by.
+    static void NameProgram(std::string_view name, std::string_view desktopId);
 
-    void SetTitle(const QString& title) { title_ = title; }
-    const QString& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    const std::string& Title() const { return title_; }
+    // The windows' icon, a picture built into the program (see Image).
+    void SetIcon(std::string_view picture);
 
     // Creates a form of class T (constructed from `args`) and sets the program-wide reference; forms
     // register themselves in creation order and the first is the main form. Only the first is created at
@@ -61,16 +60,17 @@ public:
     Form* CurrentForm() const { return current_; }
     const std::vector<Form*>& Forms() const { return forms_; }
 
-    // Runs a handler inside the guard: no failure ever reaches Qt.
+    // Runs a handler inside the guard: no failure ever reaches the platform.
     void Invoke(const std::function<void()>& handler, OnFailure onFailure) const;
     // Told the detail of every failure that OnFailure::Drop keeps from the user; the tests install one that
     // fails the running test, so that a real fault in a dropped handler is seen. Returns the one before.
-    std::function<void(const QString&)> WatchDroppedFailures(std::function<void(const QString&)> watcher);
-    void ShowError(const QString& message) const;
+    std::function<void(const std::string&)> WatchDroppedFailures(std::function<void(const std::string&)> watcher);
+    // The standard error box, captioned with the title.
+    void ShowError(const std::string& message) const;
 
-    // Window frames as the window manager draws them; learnt from the first form that is shown.
-    QMargins FrameMargins() const { return frameMargins_; }
-    void LearnFrameMargins(const QMargins& margins) { frameMargins_ = margins; }
+    // Window frames as the desktop draws them; learnt from the first form that is shown.
+    Margins FrameMargins() const { return frameMargins_; }
+    void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
 
     // Called by forms.
     void Register(Form* form);
@@ -83,27 +83,31 @@ public:
     // the application as it was before its first form, for a fresh start within one process (the tests).
     void DiscardForms();
 
+    // The backend's own state.
+    struct Platform;
+    Platform& Native() const { return *platform_; }
+
 private:
     std::size_t Enqueue(std::function<void()> create);
     void ScheduleWaitingForm();
+    // Runs `work` on a later turn of the loop, unless the forms are discarded before (the backend's).
+    void Later(std::function<void()> work);
+    void ForgetLater();
 
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<QObject> turns_;  // the context of the work queued for later turns of the loop
-    std::unique_ptr<QObject> keyboard_;
-    std::unique_ptr<QObject> inputGate_;
-    QString title_;
+    std::unique_ptr<Platform> platform_;
+    std::string title_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // most recently current first
     Form* current_ = nullptr;
     bool terminating_ = false;
-    QMargins frameMargins_;
+    Margins frameMargins_;
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order
     std::vector<std::function<void()>> forget_;    // sets each of their references back to none
     std::size_t created_ = 0;                      // how many of them exist
     bool framePainted_ = false;                    // by any form: the main form may leave before it paints
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
-    std::function<void(const QString&)> droppedFailures_;
+    std::function<void(const std::string&)> droppedFailures_;
     static Application* instance_;
 };
 

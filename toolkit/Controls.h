@@ -1,148 +1,153 @@
 // The controls of the window definitions: panels, labels, static texts, radio buttons, buttons, pictures.
 #pragma once
 
+#include "Geometry.h"
 #include "Style.h"
-#include "TabOrder.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRect>
-#include <QStringList>
-#include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace toolkit {
 
+// What a backend makes of a component on its platform (a widget, a window handle); each backend defines it.
+class Native;
 enum class OnFailure;
 
-// UTF-8 text of the definitions and of the engine.
-QString Text(std::string_view utf8);
+// A part of a window, owned by the component it was created in: deleted with it, the last created first.
+// Texts are UTF-8 throughout.
+class Component {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
 
-// Breaks text at blanks so that every line, its blanks included, fits in width; a word longer than
-// the width stands alone on its line. Every blank of the text is kept in some line.
-QStringList WrapText(const QString& text, const QFont& font, int width);
+    Native* Handle() const { return native_; }
+    Component* Owner() const { return owner_; }
 
-// A picture built into the program, decoded in the format its name gives (a null pixmap if it cannot be).
-QPixmap DecodePicture(const QString& resource);
+protected:
+    explicit Component(Component* owner);
+    Native* native_ = nullptr;  // made by the backend's constructor of the concrete component
+
+private:
+    // Frees what the backend made for a component; each backend defines it.
+    static void ReleaseNative(Native* native);
+
+    Component* owner_;
+    std::vector<Component*> owned_;
+};
+
+// A control of a window, or the window itself.
+class Control : public Component {
+public:
+    const std::string& Name() const { return name_; }
+    Control* Parent() const { return static_cast<Control*>(Owner()); }
+
+    Rect Bounds() const;  // within the parent
+    void SetBounds(Rect bounds);
+    // Shown with its window, or not; Visible() is whether it would be, its parents and window aside.
+    void SetVisible(bool visible);
+    bool Visible() const;
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Takes the keyboard focus within its window.
+    void Focus();
+    // What assistive technology says for the control, beyond what it shows.
+    void SetAccessibleName(std::string_view name);
+    void SetAccessibleDescription(std::string_view description);
+
+protected:
+    Control(Control* parent, std::string_view name);
+
+private:
+    std::string name_;
+};
 
 enum TextOption {
     Fixed = 1,     // keeps its box instead of sizing itself to its text
-    WordWrap = 2,  // breaks at word boundaries within its width
+    WordWrap = 2,  // breaks at word boundaries within its width (see rules/TextWrap.h)
     Centred = 4,   // each line centred in the box
 };
 using TextOptions = int;
 
-class Panel : public QWidget {
-    Q_OBJECT
+class Panel : public Control {
 public:
     enum class Bevel { None, Raised };
-    Panel(QWidget* parent, const char* name, QRect rect, Colour colour, Bevel bevel = Bevel::None);
-    const Colour& Background() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel = Bevel::None);
+    Colour Background() const { return colour_; }
 
 private:
     Colour colour_;
-    Bevel bevel_;
 };
 
 // Lines of text painted exactly as written; shared by labels and static texts.
-class TextControl : public QLabel {
-    Q_OBJECT
+class TextControl : public Control {
 public:
-    QStringList Lines() const { return lines_; }
-    void SetText(const QString& text);
+    std::string Text() const;
+    void SetText(std::string_view text);
+    // The lines as laid out, every blank kept.
+    std::vector<std::string> Lines() const;
 
 protected:
-    TextControl(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
-                TextOptions options);
-    void paintEvent(QPaintEvent* event) override;
-    virtual void Layout() = 0;
-
-    QRect design_;
-    Font font_;
-    TextOptions options_;
-    QStringList lines_;
+    TextControl(Control* parent, std::string_view name);
 };
 
 // A label: a graphic control, never focused; sizes itself to its text unless fixed.
 class Label : public TextControl {
-    Q_OBJECT
 public:
-    Label(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
+    Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
           TextOptions options = 0);
-
-protected:
-    void Layout() override;
 };
 
 // A static text: a windowed control; sized to its one line plus 4 pixels, or a fixed box that wraps and
 // is cut off at its bottom.
 class StaticText : public TextControl {
-    Q_OBJECT
 public:
-    StaticText(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font,
+    StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
                TextOptions options);
     static constexpr TextOptions SizedToText = 0;
     static constexpr TextOptions Box = Fixed | WordWrap;
     void SetSizing(TextOptions options);
-
-protected:
-    void Layout() override;
 };
 
-class RadioButton : public QRadioButton {
-    Q_OBJECT
+// An option of a group of its siblings; the whole control answers a click, not only its mark and caption.
+class RadioButton : public Control {
 public:
-    RadioButton(QWidget* parent, const char* name, QRect rect, const QString& text, const Font& font);
-
-protected:
-    // The whole control answers a click, not only its mark and caption.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font);
+    bool Checked() const;
+    void SetChecked(bool checked);
 };
 
 // A push button with a coloured caption and no glyph.
-class BitBtn : public QPushButton {
-    Q_OBJECT
+class BitBtn : public Control {
 public:
-    BitBtn(QWidget* parent, const char* name, QRect rect, const QString& caption, const Font& font);
+    BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
-
-private:
-    std::function<void()> handler_;
-    OnFailure onFailure_{};
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    // Presses the button as a click would.
+    void Click();
 };
 
 // A plain push button in its window's font.
 class Button : public BitBtn {
-    Q_OBJECT
 public:
-    Button(QWidget* parent, const char* name, QRect rect, const QString& caption);
+    Button(Control* parent, std::string_view name, Rect rect, std::string_view caption);
 };
 
-// A picture drawn at its own size from the control's top-left corner and clipped to the control.
-class Image : public QLabel {
-    Q_OBJECT
+// A picture built into the program (named by its file in assets/images), drawn at its own size from the
+// control's top-left corner and clipped to the control.
+class Image : public Control {
 public:
     enum class Fit { Natural, ShrinkToFit };
     // The short name and the description of what the picture shows are for assistive technology.
-    Image(QWidget* parent, const char* name, QRect rect, const QString& resource, const QString& shortName,
-          const QString& description, Fit fit = Fit::Natural);
-    // Decoded once per picture, when a control showing it first needs it; shared by every control.
-    QPixmap Picture() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QString resource_;
-    Fit fit_;
+    Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
+          std::string_view description, Fit fit = Fit::Natural);
 };
+
+// Moves a windowed control to a place of its parent's tab order; the others keep their order.
+void SetTabOrder(Control* control, int index);
 
 }  // namespace toolkit

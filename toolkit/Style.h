@@ -1,27 +1,28 @@
-// Colours and fonts of the window definitions, resolved against the desktop's palette and fonts.
+// Colours and fonts as the window definitions name them; each platform resolves them against its desktop.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QPalette>
-#include <QString>
-
 namespace toolkit {
+
+// A colour of 8-bit channels.
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    constexpr bool operator==(const Rgb&) const = default;
+};
 
 // A colour as the definitions name it: either fixed, or one of the desktop's own.
 class Colour {
 public:
     enum class Kind { Fixed, GradientActiveCaption, GradientInactiveCaption, ScrollBar, WindowText };
-    constexpr Colour(int r, int g, int b) : kind_(Kind::Fixed), r_(r), g_(g), b_(b) {}
+    constexpr Colour(int r, int g, int b) : kind_(Kind::Fixed), rgb_{r, g, b} {}
     constexpr explicit Colour(Kind kind) : kind_(kind) {}
-    // With `classic`, the desktop's colours are those of the design's own light scheme, whatever the palette.
-    QColor Resolve(const QPalette& palette, bool classic = false) const;
-    bool IsDesktops() const { return kind_ != Kind::Fixed; }
-    bool operator==(const Colour&) const = default;
+    constexpr Kind Which() const { return kind_; }
+    constexpr bool IsDesktops() const { return kind_ != Kind::Fixed; }
+    constexpr Rgb Fixed() const { return rgb_; }  // of a fixed colour
+    constexpr bool operator==(const Colour&) const = default;
 
 private:
     Kind kind_;
-    int r_ = 0, g_ = 0, b_ = 0;
+    Rgb rgb_{};
 };
 
 inline constexpr Colour clNavy{0, 0, 128};
@@ -34,13 +35,6 @@ inline constexpr Colour clGradientInactiveCaption{Colour::Kind::GradientInactive
 inline constexpr Colour clScrollBar{Colour::Kind::ScrollBar};
 inline constexpr Colour clWindowText{Colour::Kind::WindowText};
 
-// WCAG contrast ratio of two colours, 1 to 21.
-double Contrast(const QColor& a, const QColor& b);
-// Texts are readable on a background from this contrast on.
-inline constexpr double kReadableContrast = 4.5;
-// The design's own light scheme, for a window whose texts the desktop's colours would leave unreadable.
-QPalette ClassicPalette();
-
 // A font as the definitions name it: face, character height in pixels, style and colour.
 struct Font {
     enum class Face { MSSansSerif, TimesNewRoman };
@@ -49,19 +43,14 @@ struct Font {
     bool bold = false;
     bool underline = false;
     Colour colour = clWindowText;
-
-    QFont ToQFont() const;
 };
 
-Font MSSansSerif(int px, Colour colour = clWindowText, bool bold = false);
-Font MSSansSerifBold(int px, Colour colour);
-Font TimesNewRoman(int px, Colour colour);
-Font TimesNewRomanBold(int px, Colour colour);
-inline Font DefaultFont() { return {}; }
-
-// The installed family that stands in for a design face.
-QString FamilyOf(Font::Face face);
-// Registers the stand-ins so that any look-up by the design name finds them too.
-void InstallFontSubstitutes();
+constexpr Font MSSansSerif(int px, Colour colour = clWindowText, bool bold = false) {
+    return {Font::Face::MSSansSerif, px, bold, false, colour};
+}
+constexpr Font MSSansSerifBold(int px, Colour colour) { return {Font::Face::MSSansSerif, px, true, false, colour}; }
+constexpr Font TimesNewRoman(int px, Colour colour) { return {Font::Face::TimesNewRoman, px, false, false, colour}; }
+constexpr Font TimesNewRomanBold(int px, Colour colour) { return {Font::Face::TimesNewRoman, px, true, false, colour}; }
+constexpr Font DefaultFont() { return {}; }
 
 }  // namespace toolkit
