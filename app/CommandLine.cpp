@@ -1,10 +1,10 @@
-// The command line: --help and --version, Qt's own options passed through, anything else refused.
+// The command line: --help and --version, the platform's own options passed through, anything else refused.
 #include "CommandLine.h"
 
+#include "Platform.h"
 #include "Version.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,40 +12,24 @@
 namespace shell {
 namespace {
 
-// The options that Qt itself takes from the command line (QCoreApplication, QGuiApplication, QApplication
-// and the X11 platform); Qt removes them from argv, the program only has to let them pass.
-struct QtOption {
-    std::string_view name;
-    bool valueFollows;  // -name value
-    bool valueJoined;   // -name=value
-};
-// clang-format off
-constexpr std::array<QtOption, 21> kQtOptions{{
-    {"platform", true, false},       {"platformpluginpath", true, false}, {"platformtheme", true, false},
-    {"plugin", true, false},         {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},   {"session", true, false},            {"display", true, false},
-    {"geometry", true, false},       {"title", true, false},              {"icon", true, false},
-    {"name", true, false},           {"style", true, true},               {"stylesheet", true, true},
-    {"qmljsdebugger", true, true},   {"reverse", false, false},           {"widgetcount", false, false},
-    {"testability", false, false},   {"sync", false, false},              {"nograb", false, false},
-}};
-// clang-format on
 
-constexpr std::string_view kUsage =
-    "Usage: taviron [Qt's own options]\n"
-    "A quiz of twelve questions on the Bible, in Russian, one to a window.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
-    "\n"
-    "The program has no options of its own besides these two; Qt's own options\n"
-    "(-platform, -display, -style and the others) are handed to Qt.\n"
-    "The manual: man taviron (in Russian: man -L ru taviron).\n";
+std::string Usage() {
+    const toolkit::PlatformOptionsUsage platform = toolkit::PlatformOptionsInUsage();
+    return "Usage: taviron " + std::string(platform.synopsis) +
+           "\n"
+           "A quiz of twelve questions on the Bible, in Russian, one to a window.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "  -v, --version  show the version and exit\n"
+           "\n" +
+           std::string(platform.paragraph) + "The manual: man taviron (in Russian: man -L ru taviron).\n";
+}
 
-const QtOption* QtOptionNamed(std::string_view name) {
-    const auto* found =
-        std::find_if(kQtOptions.begin(), kQtOptions.end(), [name](const QtOption& o) { return o.name == name; });
-    return found != kQtOptions.end() ? found : nullptr;
+const toolkit::PlatformOption* PlatformOptionNamed(std::string_view name) {
+    const std::span<const toolkit::PlatformOption> options = toolkit::PlatformOptions();
+    const auto found = std::find_if(options.begin(), options.end(),
+                                     [name](const toolkit::PlatformOption& o) { return o.name == name; });
+    return found != options.end() ? &*found : nullptr;
 }
 
 int Refuse(const std::string& what) {
@@ -70,12 +54,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         } else if (arg == "-v" || arg == "--version") {
             version = true;
         } else {
-            // Qt reads its options with one dash or two.
+            // The platform reads its options with one dash or two.
             std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
             const std::size_t equals = name.find('=');
             const bool joined = equals != std::string_view::npos;
             if (joined) name = name.substr(0, equals);
-            const QtOption* option = QtOptionNamed(name);
+            const toolkit::PlatformOption* option = PlatformOptionNamed(name);
             if (option == nullptr || (joined && !option->valueJoined))
                 return Refuse("unknown option '" + std::string(arg) + "'");
             if (option->valueFollows && !joined) {
@@ -85,7 +69,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         }
     }
     if (help) {
-        std::fputs(kUsage.data(), stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (version) {

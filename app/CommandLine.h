@@ -1,4 +1,4 @@
-// The command line: --help and --version, Qt's own options passed through, anything else refused.
+// The command line: --help and --version, the platform's own options passed through, anything else refused.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 // Project1: the program's entry; sets up the application, creates the fifteen windows and runs the loop.
 #include "Application.h"
 #include "CommandLine.h"
-#include "DisplayCheck.h"
+#include "Platform.h"
 #include "ProgramStart.h"
 
 #include <csignal>
@@ -10,10 +10,10 @@ int main(int argc, char** argv) {
     // A terminal or pipe that has gone away loses the program's messages, not the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const std::optional<int> status = shell::AnswerCommandLine(argc, argv)) return *status;
-    shell::WatchForUnreachableDisplay(argc, argv);
+    toolkit::WatchForUnreachableDisplay(argc, argv);
     windows::NameTheProgram();
     toolkit::Application Application(argc, argv);
-    shell::DisplayReached();
+    toolkit::DisplayReached();
     windows::StartTheProgram(Application);
     return Application.Run();
 }

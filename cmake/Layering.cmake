@@ -12,3 +12,9 @@ function(refuse_includes pattern what)
     endif()
   endforeach()
 endfunction()
+
+# Fails the configure step where a source in the calling folder includes a window system's headers: Qt's
+# (<QWidget>, <QtCore/...>, <qglobal.h>, "qt/..." of the backend), Win32's (<windows.h> and its kin) or X11's.
+function(refuse_platform_includes what)
+  refuse_includes("([\"<]Q[A-Zt]|<q[a-z0-9_]*\\.h>|[\"<]qt[0-9]*/|[\"<]([Ww]indows|winuser|windef|wingdi|commctrl|shellapi|objbase|oleacc)\\.h|[\"<]X11/|[\"<]wayland-)" "${what} must not include a platform's headers")
+endfunction()

@@ -46,7 +46,7 @@ public:
 
     Rect Bounds() const;  // within the parent
     void SetBounds(Rect bounds);
-    // Shown with its window, or not; Visible() is whether it would be, its parents and window aside.
+    // Shown with its window, or not; Visible() is whether it shows when its window does.
     void SetVisible(bool visible);
     bool Visible() const;
     void Show() { SetVisible(true); }

@@ -53,7 +53,7 @@ public:
     BorderStyle Border() const { return def_.border; }
     const std::string& Caption() const { return def_.caption; }
     // Whether the form draws in the design's classic light colours instead of the desktop's (rules/Colours.h).
-    bool ClassicColours() const { return classic_; }
+    bool ClassicColours() const;
 
     // Called by the application: the form has become the program's current form; it is to come to the front;
     // the next frame is on screen and a hidden form may give back its pixels.
@@ -71,7 +71,6 @@ private:
     std::function<void()> onActivate_;
     BitBtn* defaultButton_ = nullptr;
     Control* client_ = nullptr;
-    bool classic_ = false;
 };
 
 }  // namespace toolkit

@@ -8,7 +8,6 @@
 #include "WindowTable.h"
 
 class TForm1 : public toolkit::Form {
-    Q_OBJECT
 public:
     explicit TForm1(quiz::WindowId window);
 
@@ -39,7 +38,7 @@ public:
 protected:
     const windows::WindowRow& Row() const { return row_; }
     // The question text of this window's item (empty on the result window).
-    QString Question() const;
+    std::string Question() const;
 
 private:
     const windows::WindowRow& row_;

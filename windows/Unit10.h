@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm10 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm10(quiz::WindowId window);
 };

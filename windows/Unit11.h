@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm11 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm11(quiz::WindowId window);
 };

@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm12 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm12(quiz::WindowId window);
 };

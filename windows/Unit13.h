@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm13 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm13(quiz::WindowId window);
 };

@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm15 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm15(quiz::WindowId window);
 

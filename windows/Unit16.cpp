@@ -15,8 +15,8 @@ namespace {
 
 // One line pair per item: the question's box and the answer's box within Panel1.
 struct SheetLine {
-    QRect question;
-    QRect answer;
+    Rect question;
+    Rect answer;
     TextOptions answerOptions = Fixed;
 };
 
@@ -40,8 +40,8 @@ constexpr std::array<SheetLine, 12> kLines{{
 }  // namespace
 
 TForm16::TForm16(quiz::WindowId window)
-    : Form({.name = Text(quiz::NameOf(window)),
-            .caption = Text(shell::TitleLine(window)),
+    : Form({.name = std::string(quiz::NameOf(window)),
+            .caption = shell::TitleLine(window),
             .size = {870, 784},
             .outerSize = true,
             .border = BorderStyle::SizeToolWin,
@@ -50,7 +50,7 @@ TForm16::TForm16(quiz::WindowId window)
             .colour = clSkyBlue,
             .scrollExtent = {849, 745}}) {
     // clang-format off
-    Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, Text("Правильные ответы"), TimesNewRomanBold(32, clNavy), Fixed);
+    Label1  = new Label(Client(), "Label1", {272, 0, 305, 41}, "Правильные ответы", TimesNewRomanBold(32, clNavy), Fixed);
     Panel1  = new Panel(Client(), "Panel1", {8, 48, 841, 657}, clScrollBar);
     // clang-format on
     for (std::size_t i = 0; i < kLines.size(); ++i) {
@@ -58,16 +58,16 @@ TForm16::TForm16(quiz::WindowId window)
         const std::string question = "StaticText" + std::to_string(i + 1);
         const std::string answer = "Label" + std::to_string(i + 2);
         const TextOptions questionSizing = i == 0 ? StaticText::SizedToText : StaticText::Box;
-        Questions[i] = new StaticText(Panel1, question.c_str(), kLines[i].question, Text(item.sheetQuestion),
+        Questions[i] = new StaticText(Panel1, question, kLines[i].question, item.sheetQuestion,
                                       TimesNewRomanBold(13, clNavy), questionSizing);
-        Answers[i] = new Label(Panel1, answer.c_str(), kLines[i].answer, Text(item.answerLine),
-                               TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
+        Answers[i] =
+            new Label(Panel1, answer, kLines[i].answer, item.answerLine, TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
     }
     MarkHeading(Label1);
-    Panel1->setAccessibleName(Text(spoken::SheetPanel));
+    Panel1->SetAccessibleName(spoken::SheetPanel);
     for (std::size_t i = 0; i < kLines.size(); ++i)
         new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, Questions[i]);
-    BitBtn1 = new BitBtn(Client(), "BitBtn1", {400, 720, 73, 25}, Text("ОК"), TimesNewRomanBold(16, clRed));
+    BitBtn1 = new BitBtn(Client(), "BitBtn1", {400, 720, 73, 25}, "ОК", TimesNewRomanBold(16, clRed));
     SetTabOrder(BitBtn1, 0);
 
     BitBtn1->OnClick([this] { BitBtn1Click(); }, OnFailure::Report);

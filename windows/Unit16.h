@@ -9,7 +9,6 @@
 #include <array>
 
 class TForm16 : public toolkit::Form {
-    Q_OBJECT
 public:
     explicit TForm16(quiz::WindowId window);
 

@@ -7,7 +7,6 @@
 #include "QuizEngine.h"
 
 class TAboutBox : public toolkit::Form {
-    Q_OBJECT
 public:
     explicit TAboutBox(quiz::WindowId window);
 

@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm3 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm3(quiz::WindowId window);
 

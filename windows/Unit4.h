@@ -4,7 +4,6 @@
 #include "Unit3.h"
 
 class TForm4 : public TForm3 {
-    Q_OBJECT
 public:
     explicit TForm4(quiz::WindowId window);
 };

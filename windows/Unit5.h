@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm5 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm5(quiz::WindowId window);
 };

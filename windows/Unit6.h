@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm6 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm6(quiz::WindowId window);
 };

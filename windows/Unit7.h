@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm7 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm7(quiz::WindowId window);
 };

@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm8 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm8(quiz::WindowId window);
 };

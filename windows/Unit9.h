@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 class TForm9 : public TForm1 {
-    Q_OBJECT
 public:
     explicit TForm9(quiz::WindowId window);
 };

@@ -14,7 +14,7 @@ using enum QuestionText;
 constexpr std::optional<CaptionBlanks> Blanks(int before, int between, int after) {
     return CaptionBlanks{before, between, after};
 }
-constexpr QSize kPanel = WindowRow{}.questionPanel;
+constexpr toolkit::Size kPanel = WindowRow{}.questionPanel;
 
 // clang-format off
 constexpr std::array<WindowRow, quiz::AllWindows.size()> kRows{{

@@ -3,8 +3,8 @@
 
 #include "QuizEngine.h"
 
-#include <QRect>
-#include <QSize>
+#include "Geometry.h"
+
 #include <optional>
 
 namespace windows {
@@ -21,8 +21,8 @@ enum class QuestionText { StaticText1, StaticText2 };
 struct WindowRow {
     quiz::WindowId window;
     std::optional<CaptionBlanks> caption;  // none: a caption of its own (the About window)
-    QRect questionBox = {8, 32, 0, 0};     // the question's place within Panel2; a zero size: sized to its one line
-    QSize questionPanel = {401, 81};       // Panel2, the question's panel
+    toolkit::Rect questionBox = {8, 32, 0, 0};     // the question's place within Panel2; a zero size: sized to its one line
+    toolkit::Size questionPanel = {401, 81};       // Panel2, the question's panel
     QuestionText questionIn = QuestionText::StaticText1;
 };
 

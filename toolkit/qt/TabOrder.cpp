@@ -2,12 +2,13 @@
 #include "TabOrder.h"
 
 #include "QtInternals.h"
+#include "rules/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <algorithm>
 
-namespace toolkit {
+namespace toolkit::qt {
 namespace {
 
 constexpr const char* kWindowed = "toolkitWindowed";
@@ -23,7 +24,7 @@ void Collect(const QWidget* parent, QList<QWidget*>& out) {
         if (IsWindowed(widget)) {
             own.append(widget);
         } else if (widget->inherits("QScrollArea") ||
-                   widget->objectName() == QLatin1String(qt_internals::kScrollAreaViewport) ||
+                   widget->objectName() == QLatin1String(toolkit::qt_internals::kScrollAreaViewport) ||
                    widget->property("toolkitContainer").toBool()) {
             Collect(widget, out);
         }
@@ -56,9 +57,15 @@ QList<QWidget*> WindowedChildren(const QWidget* parent) {
     return result;
 }
 
-bool IsTabStop(const QWidget* widget) {
-    if (auto* radio = qobject_cast<const QRadioButton*>(widget)) return radio->isChecked();
-    return qobject_cast<const QAbstractButton*>(widget) != nullptr;
+rules::ControlKind KindOf(const QWidget* widget) {
+    if (qobject_cast<const QRadioButton*>(widget) != nullptr) return rules::ControlKind::RadioButton;
+    if (qobject_cast<const QAbstractButton*>(widget) != nullptr) return rules::ControlKind::PushButton;
+    return rules::ControlKind::Other;
 }
 
-}  // namespace toolkit
+bool IsTabStop(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return rules::IsTabStop(KindOf(widget), button != nullptr && button->isChecked());
+}
+
+}  // namespace toolkit::qt

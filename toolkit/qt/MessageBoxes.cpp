@@ -1,11 +1,12 @@
 // The standard information message box.
 #include "Dialogs.h"
 
-#include "Accessibility.h"
+#include "AccessibleInterfaces.h"
 #include "Application.h"
-#include "Form.h"
-#include "Placement.h"
+#include "FormWidget.h"
+#include "Native.h"
 #include "TitleBar.h"
+#include "rules/Placement.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace toolkit {
+namespace toolkit::qt {
 namespace {
 
 // The box as the platform shows it: wide enough for the window manager to show its caption whole, its
@@ -33,7 +34,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         // The box sizes itself to its contents as it is shown; its buttons' row is made as wide as the caption needs.
-        const QMargins frame = Application::Instance().FrameMargins();
+        const QMargins frame = ToQt(Application::Instance().FrameMargins());
         const int width = ClientWidthForCaption(CurrentTitleBarLook(), windowTitle(), frame.top());
         if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr && layout() != nullptr) {
             const QMargins margins = layout()->contentsMargins();
@@ -58,7 +59,7 @@ protected:
 private:
     QPoint Centred(const QMargins& frame) const {
         const QSize outer = size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-        return CentreOnScreen(QGuiApplication::primaryScreen()->geometry(), outer);
+        return ToQt(rules::CentreOnScreen(FromQt(QGuiApplication::primaryScreen()->geometry()), FromQt(outer)));
     }
 
     // Once on screen with its real frame: centre it again if it is not where that frame puts it.
@@ -75,12 +76,15 @@ private:
 };
 
 }  // namespace
+}  // namespace toolkit::qt
 
-void ShowInformation(const QString& text) {
-    QPointer<Form> owner = Application::Instance().CurrentForm();
+namespace toolkit {
+
+void ShowInformation(std::string_view text) {
+    QPointer<QWidget> owner = qt::Widget(Application::Instance().CurrentForm());
     // The form is the box's parent, so Qt makes it the box's transient parent too (WM_TRANSIENT_FOR on X11,
     // the toplevel's parent on Wayland, where the compositor alone decides where the box goes).
-    NoticeBox box(text, owner);
+    qt::NoticeBox box(qt::ToQt(text), owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // not Qt's translation of it

@@ -1,9 +1,11 @@
 // What assistive technology is told about the program's windows: roles, groups, relations and states.
-#include "Accessibility.h"
+#include "AccessibleInterfaces.h"
 
-#include "Controls.h"
-#include "Form.h"
+#include "Accessibility.h"
+#include "FormWidget.h"
+#include "Native.h"
 #include "QtInternals.h"
+#include "Widgets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -14,13 +16,8 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace toolkit {
+namespace toolkit::qt {
 namespace {
-
-constexpr const char* kGroup = "toolkitAccessibleGroup";
-constexpr const char* kLabelFor = "toolkitLabelsGroup";
-constexpr const char* kHeading = "toolkitHeading";
-constexpr const char* kLabelledBy = "toolkitLabelledBy";
 
 bool BlankOnly(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
@@ -28,7 +25,7 @@ bool BlankOnly(const QString& text) {
 
 QString TextsWithin(const QWidget* container) {
     QStringList texts;
-    for (auto* text : container->findChildren<TextControl*>()) {
+    for (auto* text : container->findChildren<TextWidget*>()) {
         if (text->isVisibleTo(container) && !BlankOnly(text->text())) texts.append(text->text().simplified());
     }
     return texts.join(u' ');
@@ -36,7 +33,7 @@ QString TextsWithin(const QWidget* container) {
 
 QString HeadingsWithin(const QWidget* window) {
     QStringList headings;
-    for (auto* text : window->findChildren<TextControl*>())
+    for (auto* text : window->findChildren<TextWidget*>())
         if (text->property(kHeading).toBool() && !BlankOnly(text->text())) headings.append(text->text());
     return headings.join(u' ');
 }
@@ -103,7 +100,7 @@ public:
         : QAccessibleWidget(widget, role), kind_(kind) {}
 
     QAccessibleInterface* parent() const override {
-        if (AccessibleGroup* group = AccessibleGroup::Of(widget())) return Interface(group);
+        if (GroupObject* group = GroupObject::Of(widget())) return Interface(group);
         return QAccessibleWidget::parent();
     }
     int childCount() const override { return static_cast<int>(Children().size()); }
@@ -184,7 +181,7 @@ private:
             QAccessibleInterface* child = QAccessibleWidget::child(i);
             if (child == nullptr) continue;
             auto* control = qobject_cast<QWidget*>(child->object());
-            if (AccessibleGroup* group = control ? AccessibleGroup::Of(control) : nullptr) {
+            if (GroupObject* group = control ? GroupObject::Of(control) : nullptr) {
                 child = Interface(group);
                 if (children.contains(child)) continue;
             }
@@ -199,7 +196,7 @@ private:
 // The group itself: a grouping labelled by its label control, holding its members.
 class GroupAccessible : public QAccessibleObject {
 public:
-    explicit GroupAccessible(AccessibleGroup* group) : QAccessibleObject(group) {}
+    explicit GroupAccessible(GroupObject* group) : QAccessibleObject(group) {}
 
     QWindow* window() const override { return Group()->Container()->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return Interface(Group()->Container()); }
@@ -238,7 +235,7 @@ public:
     }
 
 private:
-    AccessibleGroup* Group() const { return static_cast<AccessibleGroup*>(object()); }
+    GroupObject* Group() const { return static_cast<GroupObject*>(object()); }
 };
 
 // The notice box: an alert that keeps the rest of the program from input while it is up.
@@ -265,23 +262,23 @@ public:
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("toolkit::Form")) {
-        auto* form = static_cast<Form*>(object);
+    if (className == QLatin1String("toolkit::qt::FormWidget")) {
+        auto* form = static_cast<FormWidget*>(object);
         const auto role = form->Border() == BorderStyle::Dialog ? QAccessible::Dialog : QAccessible::Window;
         return new ControlAccessible(form, ControlAccessible::Kind::Window, role);
     }
-    if (className == QLatin1String("toolkit::Panel"))
+    if (className == QLatin1String("toolkit::qt::PanelWidget"))
         return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Container,
                                      QAccessible::Client);
-    if (className == QLatin1String("toolkit::TextControl"))
+    if (className == QLatin1String("toolkit::qt::TextWidget"))
         return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Text,
                                      QAccessible::StaticText);
-    if (className == QLatin1String("toolkit::RadioButton"))
+    if (className == QLatin1String("toolkit::qt::RadioWidget"))
         return new ControlAccessible(static_cast<QWidget*>(object), ControlAccessible::Kind::Option,
                                      QAccessible::RadioButton);
-    if (className == QLatin1String("toolkit::AccessibleGroup"))
-        return new GroupAccessible(static_cast<AccessibleGroup*>(object));
-    if (className == QLatin1String("toolkit::WindowSummary"))
+    if (className == QLatin1String("toolkit::qt::GroupObject"))
+        return new GroupAccessible(static_cast<GroupObject*>(object));
+    if (className == QLatin1String("toolkit::qt::WindowSummary"))
         return new SummaryAccessible(static_cast<WindowSummary*>(object));
     if (className == QLatin1String("QMessageBox")) return new NoticeAccessible(static_cast<QMessageBox*>(object));
     return nullptr;
@@ -301,27 +298,20 @@ bool g_switchSetHere = false;
 
 }  // namespace
 
-AccessibleGroup::AccessibleGroup(QWidget* container, QList<QWidget*> members, QWidget* label)
+GroupObject::GroupObject(QWidget* container, QList<QWidget*> members, QWidget* label)
     : QObject(container), container_(container), members_(std::move(members)), label_(label) {
     for (QWidget* member : members_) member->setProperty(kGroup, QVariant::fromValue<QObject*>(this));
     if (label != nullptr) label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(this));
 }
 
-void AccessibleGroup::SetLabel(QWidget* label) {
+void GroupObject::SetLabel(QWidget* label) {
     if (label_) label_->setProperty(kLabelFor, QVariant());
     label_ = label;
     if (label != nullptr) label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(this));
 }
 
-AccessibleGroup* AccessibleGroup::Of(const QWidget* control) {
-    return qobject_cast<AccessibleGroup*>(control->property(kGroup).value<QObject*>());
-}
-
-void MarkHeading(QWidget* text) { text->setProperty(kHeading, true); }
-
-void LabelWindow(QWidget* window, QWidget* label) {
-    window->setProperty(kLabelledBy, QVariant::fromValue<QObject*>(label));
-    label->setProperty(kLabelFor, QVariant::fromValue<QObject*>(window));
+GroupObject* GroupObject::Of(const QWidget* control) {
+    return qobject_cast<GroupObject*>(control->property(kGroup).value<QObject*>());
 }
 
 void NameNoticeIcon(QMessageBox* box) {
@@ -348,6 +338,37 @@ void InstallAccessibleInterfaces() {
     }
 }
 
+}  // namespace toolkit::qt
+
+namespace toolkit {
+
+namespace {
+
+QList<QWidget*> WidgetsOf(const std::vector<Control*>& controls) {
+    QList<QWidget*> widgets;
+    for (Control* control : controls) widgets.append(qt::Widget(control));
+    return widgets;
+}
+
+}  // namespace
+
+AccessibleGroup::AccessibleGroup(Control* container, std::vector<Control*> members, Control* label)
+    : Component(container), members_(std::move(members)), label_(label) {
+    native_ = new Native(new qt::GroupObject(qt::Widget(container), WidgetsOf(members_), qt::Widget(label)));
+}
+
+void AccessibleGroup::SetLabel(Control* label) {
+    label_ = label;
+    static_cast<qt::GroupObject*>(native_->Object())->SetLabel(qt::Widget(label));
+}
+
+void MarkHeading(Control* text) { qt::Widget(text)->setProperty(qt::kHeading, true); }
+
+void LabelWindow(Form* window, Control* label) {
+    qt::Widget(window)->setProperty(qt::kLabelledBy, QVariant::fromValue<QObject*>(qt::Widget(label)));
+    qt::Widget(label)->setProperty(qt::kLabelFor, QVariant::fromValue<QObject*>(qt::Widget(window)));
+}
+
 }  // namespace toolkit
 
-#include "Accessibility.moc"
+#include "AccessibleInterfaces.moc"

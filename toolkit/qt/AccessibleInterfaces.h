@@ -1,4 +1,4 @@
-// What assistive technology is told about the program's windows beyond what they show: roles, groups, states.
+// What assistive technology is told about the program's windows through Qt: interfaces, groups, the switch.
 #pragma once
 
 #include <QList>
@@ -10,7 +10,7 @@
 
 class QMessageBox;
 
-namespace toolkit {
+namespace toolkit::qt {
 
 // Whether Qt itself starts talking to the accessibility bus when the desktop's switch is turned on after the
 // program started. Qt 6.4 reads the switch once, at start-up; 6.8 and 6.11 follow it (the a11y_switch test
@@ -26,19 +26,24 @@ void StayOnAccessibilityBus();
 // Installs the toolkit's accessible interfaces; once the application object exists.
 void InstallAccessibleInterfaces();
 
-// Controls with one parent that assistive technology sees as one group, labelled by a control of the same
-// window (a question over its options, an item of a list over its answer). Changes nothing on screen.
-class AccessibleGroup : public QObject {
+// The properties by which widgets tell the interfaces what they are.
+inline constexpr const char* kGroup = "toolkitAccessibleGroup";
+inline constexpr const char* kLabelFor = "toolkitLabelsGroup";
+inline constexpr const char* kHeading = "toolkitHeading";
+inline constexpr const char* kLabelledBy = "toolkitLabelledBy";
+
+// What stands for a face AccessibleGroup: the object whose interface is the group.
+class GroupObject : public QObject {
     Q_OBJECT
 public:
-    AccessibleGroup(QWidget* container, QList<QWidget*> members, QWidget* label);
+    GroupObject(QWidget* container, QList<QWidget*> members, QWidget* label);
 
     QWidget* Container() const { return container_; }
     const QList<QWidget*>& Members() const { return members_; }
     QWidget* LabelWidget() const { return label_; }
     void SetLabel(QWidget* label);
     // The group a control belongs to, if any.
-    static AccessibleGroup* Of(const QWidget* control);
+    static GroupObject* Of(const QWidget* control);
 
 private:
     QWidget* container_;
@@ -46,11 +51,7 @@ private:
     QPointer<QWidget> label_;
 };
 
-// Tells assistive technology that a text is a heading.
-void MarkHeading(QWidget* text);
 // Names a message box's standard icon after the box's caption; once the caption is set.
 void NameNoticeIcon(QMessageBox* box);
-// Gives a window a label of its own, said in place of its caption when the window comes up.
-void LabelWindow(QWidget* window, QWidget* label);
 
-}  // namespace toolkit
+}  // namespace toolkit::qt

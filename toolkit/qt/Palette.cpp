@@ -1,10 +1,9 @@
 // Desktop colours from the palette, and the Debian fonts that stand in for the design faces.
-#include "Style.h"
+#include "Palette.h"
 
-#include <algorithm>
-#include <cmath>
+#include "rules/Colours.h"
 
-namespace toolkit {
+namespace toolkit::qt {
 namespace {
 
 QColor Mix(const QColor& a, const QColor& b, double weightOfA) {
@@ -14,51 +13,26 @@ QColor Mix(const QColor& a, const QColor& b, double weightOfA) {
 
 }  // namespace
 
-QColor Colour::Resolve(const QPalette& palette, bool classic) const {
-    if (classic) {
-        switch (kind_) {
-        case Kind::Fixed:
-            break;
-        case Kind::GradientActiveCaption:
-            return {185, 209, 234};
-        case Kind::GradientInactiveCaption:
-            return {215, 228, 242};
-        case Kind::ScrollBar:
-            return {200, 200, 200};
-        case Kind::WindowText:
-            return {0, 0, 0};
-        }
-    }
-    switch (kind_) {
-    case Kind::Fixed:
-        return {r_, g_, b_};
+QColor Resolve(const Colour& colour, const QPalette& palette, bool classic) {
+    if (classic) return ToQt(rules::ClassicColour(colour));
+    switch (colour.Which()) {
+    case Colour::Kind::Fixed:
+        return ToQt(colour.Fixed());
     // A title bar's gradient fades from the selection colour towards the base; its far end is a pale tint.
-    case Kind::GradientActiveCaption:
+    case Colour::Kind::GradientActiveCaption:
         return Mix(palette.color(QPalette::Active, QPalette::Highlight),
                    palette.color(QPalette::Active, QPalette::Base), 0.35);
-    case Kind::GradientInactiveCaption:
+    case Colour::Kind::GradientInactiveCaption:
         return Mix(palette.color(QPalette::Inactive, QPalette::Highlight),
                    palette.color(QPalette::Inactive, QPalette::Base), 0.15);
     // A scroll-bar track sits between the window colour and the mid shade.
-    case Kind::ScrollBar:
+    case Colour::Kind::ScrollBar:
         return Mix(palette.color(QPalette::Active, QPalette::Mid), palette.color(QPalette::Active, QPalette::Window),
                    0.5);
-    case Kind::WindowText:
+    case Colour::Kind::WindowText:
         return palette.color(QPalette::Active, QPalette::WindowText);
     }
     return {};
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto linear = [](int channel) {
-            const double v = channel / 255.0;
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QPalette ClassicPalette() {
@@ -83,19 +57,14 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), FamilyOf(Font::Face::TimesNewRoman));
 }
 
-QFont Font::ToQFont() const {
+QFont ToQFont(const Font& font) {
     // Asking for the installed family directly spares fontconfig a fallback search for a missing name.
-    QFont font(FamilyOf(face));
-    font.setPixelSize(px);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    font.setStyleHint(face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
-    return font;
+    QFont qfont(FamilyOf(font.face));
+    qfont.setPixelSize(font.px);
+    qfont.setBold(font.bold);
+    qfont.setUnderline(font.underline);
+    qfont.setStyleHint(font.face == Font::Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
+    return qfont;
 }
 
-Font MSSansSerif(int px, Colour colour, bool bold) { return {Font::Face::MSSansSerif, px, bold, false, colour}; }
-Font MSSansSerifBold(int px, Colour colour) { return {Font::Face::MSSansSerif, px, true, false, colour}; }
-Font TimesNewRoman(int px, Colour colour) { return {Font::Face::TimesNewRoman, px, false, false, colour}; }
-Font TimesNewRomanBold(int px, Colour colour) { return {Font::Face::TimesNewRoman, px, true, false, colour}; }
-
-}  // namespace toolkit
+}  // namespace toolkit::qt

@@ -1,12 +1,16 @@
-// A top-level window of the program: frame kind, placement, show/hide/close, activation and focus.
-#include "Form.h"
+// The top-level widget behind a face Form, and the Form's face served by it.
+#include "FormWidget.h"
 
 #include "Application.h"
 #include "Compositor.h"
-#include "Controls.h"
-#include "Placement.h"
+#include "Native.h"
+#include "Palette.h"
+#include "TabOrder.h"
+#include "Widgets.h"
+#include "rules/Colours.h"
+#include "rules/Keyboard.h"
+#include "rules/Placement.h"
 
-#include <QAbstractButton>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,7 +21,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace toolkit {
+namespace toolkit::qt {
 
 namespace {
 
@@ -34,22 +38,28 @@ bool Usable(const QWidget* widget) { return widget->isVisibleTo(widget->window()
 // The first usable control after `at` (before it, going back) that `accept` takes, wrapping round.
 template <class Accept>
 QWidget* NextInCycle(const QList<QWidget*>& controls, qsizetype at, bool forward, Accept accept) {
-    const qsizetype n = controls.size();
-    for (qsizetype step = 1; step <= n; ++step) {
-        QWidget* candidate = controls[((at + (forward ? step : -step)) % n + n) % n];
-        if (Usable(candidate) && accept(candidate)) return candidate;
-    }
-    return nullptr;
+    const std::optional<std::size_t> next = rules::NextInCycle(
+        static_cast<std::size_t>(controls.size()), static_cast<std::size_t>(at), forward, [&](std::size_t i) {
+            QWidget* candidate = controls[static_cast<qsizetype>(i)];
+            return Usable(candidate) && accept(candidate);
+        });
+    return next ? controls[static_cast<qsizetype>(*next)] : nullptr;
 }
 
 // The primary screen first, then the others of the desktop.
-QList<QRect> ScreenRects() {
+std::vector<Rect> ScreenRects() {
     QScreen* primary = QGuiApplication::primaryScreen();
-    QList<QRect> screens{primary->geometry()};
+    std::vector<Rect> screens{FromQt(primary->geometry())};
     for (QScreen* screen : primary->virtualSiblings())
-        if (screen != primary) screens.append(screen->geometry());
+        if (screen != primary) screens.push_back(FromQt(screen->geometry()));
     return screens;
 }
+
+// The contents of a form's scroll box, as the face sees them: the parent of the form's controls.
+class ScrollContents : public Control {
+public:
+    ScrollContents(Form* form, QWidget* client) : Control(form, "Client") { native_ = new Native(client); }
+};
 
 }  // namespace
 
@@ -67,17 +77,17 @@ void MoveFrameTo(QWidget* window, const QPoint& at, const QMargins& frame) {
     window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
-    setObjectName(def.name);
-    setWindowTitle(def.caption);
+FormWidget::FormWidget(Form* face, const FormDef& def) : QWidget(nullptr), face_(face), def_(def) {
+    setObjectName(ToQt(def.name));
+    setWindowTitle(ToQt(def.caption));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(def.font.ToQFont());
+    setFont(ToQFont(def.font));
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, def.font.colour.Resolve(pal));
+    pal.setColor(QPalette::WindowText, Resolve(def.font.colour, pal));
     setPalette(pal);
-    if (!def.scrollExtent.isEmpty()) {
+    if (!def.scrollExtent.IsEmpty()) {
         // Contents keep their places; scroll bars appear once the client area is smaller than they are.
         auto* area = new QScrollArea(this);
         area->setFrameShape(QFrame::NoFrame);
@@ -86,7 +96,7 @@ Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
         client_ = new QWidget;
         client_->setObjectName(QStringLiteral("Client"));
         client_->setProperty("toolkitContainer", true);
-        client_->setFixedSize(def.scrollExtent);
+        client_->setFixedSize(ToQt(def.scrollExtent));
         area->setWidget(client_);
         client_->setAutoFillBackground(false);
         auto* layout = new QVBoxLayout(this);
@@ -99,37 +109,35 @@ Form::Form(const FormDef& def) : QWidget(nullptr), def_(def) {
     } else {
         setFixedSize(client);
     }
-    Application::Instance().Register(this);
 }
 
-Form::~Form() { Application::Instance().Unregister(this); }
+QAbstractButton* FormWidget::DefaultButton() const { return Widget(face_->DefaultButton()); }
 
-QSize Form::DesignClientSize() const {
-    if (!def_.outerSize) return def_.size;
-    const QMargins frame = Application::Instance().FrameMargins();
-    return def_.size - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+QSize FormWidget::DesignClientSize() const {
+    if (!def_.outerSize) return ToQt(def_.size);
+    return ToQt(Application::Instance().FrameMargins().Removed(def_.size));
 }
 
-QPoint Form::PlacementFor(const QMargins& frame) const {
-    const QSize outer = DesignClientSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QList<QRect> screens = ScreenRects();
-    if (def_.placement == Placement::DesktopCenter) return CentreOnDesktop(screens, outer);
+QPoint FormWidget::PlacementFor(const QMargins& frame) const {
+    const Size outer = FromQt(frame).Added(FromQt(DesignClientSize()));
+    const std::vector<Rect> screens = ScreenRects();
+    if (def_.placement == Placement::DesktopCenter) return ToQt(rules::CentreOnDesktop(screens, outer));
     // The screen that holds most of the active window; Qt's own notion follows only its centre point.
     const Form* active = Application::Instance().CurrentForm();
-    const qsizetype at = active != nullptr ? ScreenHoldingMost(screens, active->frameGeometry()) : 0;
-    return CentreOnScreen(screens[at], outer);
+    const std::size_t at = active != nullptr ? rules::ScreenHoldingMost(screens, FromQt(Widget(active)->frameGeometry())) : 0;
+    return ToQt(rules::CentreOnScreen(screens[at], outer));
 }
 
-void Form::Place() {
+void FormWidget::Place() {
     if (placed_) return;
     placed_ = true;
     FitOuterSize();
-    move(PlacementFor(Application::Instance().FrameMargins()));
+    move(PlacementFor(ToQt(Application::Instance().FrameMargins())));
     checkFrame_ = true;
 }
 
-void Form::ChooseColours() {
-    const QColor navy = clNavy.Resolve({}), red = clRed.Resolve({});
+void FormWidget::ChooseColours() {
+    const QColor navy = Resolve(clNavy, {}), red = Resolve(clRed, {});
     for (const QWidget* control : findChildren<QWidget*>()) {
         if (qobject_cast<const QAbstractButton*>(control) != nullptr &&
             qobject_cast<const QRadioButton*>(control) == nullptr)
@@ -139,12 +147,13 @@ void Form::ChooseColours() {
         // What shows behind a text is the colour of the nearest panel, or of the form itself.
         const Colour* behind = &def_.colour;
         for (const QWidget* up = control->parentWidget(); up != nullptr && up != this; up = up->parentWidget()) {
-            if (const auto* panel = qobject_cast<const Panel*>(up)) {
+            if (const auto* panel = qobject_cast<const PanelWidget*>(up)) {
                 behind = &panel->Background();
                 break;
             }
         }
-        if (behind->IsDesktops() && Contrast(text, behind->Resolve(palette())) < kReadableContrast) {
+        if (behind->IsDesktops() &&
+            rules::Contrast(FromQt(text), FromQt(Resolve(*behind, palette()))) < rules::kReadableContrast) {
             classic_ = true;
             setPalette(ClassicPalette());
             return;
@@ -152,48 +161,46 @@ void Form::ChooseColours() {
     }
 }
 
-void Form::FitOuterSize() {
+void FormWidget::FitOuterSize() {
     if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
 }
 
-void Form::Show() {
+void FormWidget::Show() {
     Application& app = Application::Instance();
     if (!isVisible()) {
-        app.Invoke(onShow_, OnFailure::Report);
+        app.Invoke(face_->ShowHandler(), OnFailure::Report);
         if (!placed_) ChooseColours();
         Place();
-        if (def_.owner == Owner::CurrentForm) OpenOver(this, app.CurrentForm());
+        if (def_.owner == Owner::CurrentForm) OpenOver(this, Widget(app.CurrentForm()));
         QWidget::show();
     }
     raise();
     activateWindow();
-    app.MakeCurrent(this);
+    app.MakeCurrent(face_);
 }
 
-void Form::Hide() { hide(); }
-
-void Form::Close() {
+void FormWidget::Close() {
     Application& app = Application::Instance();
-    if (this == app.MainForm()) app.Terminate();
+    if (face_ == app.MainForm()) app.Terminate();
     hide();
 }
 
-void Form::BecameCurrent() {
+void FormWidget::BecameCurrent() {
     if (lastFocus_ && lastFocus_->window() == this && Usable(lastFocus_)) {
         lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
     } else {
         FocusFirstTabStop();
     }
-    Application::Instance().Invoke(onActivate_, OnFailure::Report);
+    Application::Instance().Invoke(face_->ActivateHandler(), OnFailure::Report);
 }
 
-void Form::FocusFirstTabStop() {
+void FormWidget::FocusFirstTabStop() {
     QList<QWidget*> order;
     CollectTabOrder(this, order);
     if (QWidget* first = NextInCycle(order, order.size() - 1, true, IsTabStop)) first->setFocus(Qt::TabFocusReason);
 }
 
-void Form::FocusNextTabStop(bool forward) {
+void FormWidget::FocusNextTabStop(bool forward) {
     QList<QWidget*> order;
     CollectTabOrder(this, order);
     qsizetype at = order.indexOf(focusWidget());
@@ -202,7 +209,7 @@ void Form::FocusNextTabStop(bool forward) {
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-void Form::FocusSibling(QWidget* from, bool forward) {
+void FormWidget::FocusSibling(QWidget* from, bool forward) {
     if (from == this || from->parentWidget() == nullptr) {
         FocusFirstTabStop();
         return;
@@ -216,26 +223,28 @@ void Form::FocusSibling(QWidget* from, bool forward) {
     if (auto* radio = qobject_cast<QRadioButton*>(next)) radio->setChecked(true);
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void FormWidget::closeEvent(QCloseEvent* event) {
     // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
     event->ignore();
     Close();
 }
 
-void Form::hideEvent(QHideEvent* event) {
+void FormWidget::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;  // minimised: it keeps its pixels for when it comes back
     holdsHiddenFrame_ = true;
     Application& app = Application::Instance();
-    app.FormHidden(this);
+    app.FormHidden(face_);
     // A successor with the same caption was shown while this form was still on screen.
     QList<QWidget*> others;
-    for (Form* form : app.Forms())
-        if (form != this && form->windowTitle().simplified() == windowTitle().simplified()) others.append(form);
+    for (Form* form : app.Forms()) {
+        QWidget* other = Widget(form);
+        if (other != this && other->windowTitle().simplified() == windowTitle().simplified()) others.append(other);
+    }
     RetellTitles(others);
 }
 
-void Form::ReleaseHiddenFrame() {
+void FormWidget::ReleaseHiddenFrame() {
     // A hidden window's backing store is a whole frame of pixels kept for nothing (most windows are shown
     // only once); shown again, the window is painted afresh.
     if (!holdsHiddenFrame_ || isVisible()) return;
@@ -243,34 +252,67 @@ void Form::ReleaseHiddenFrame() {
     if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
 }
 
-void Form::moveEvent(QMoveEvent* event) {
+void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     SettleFrame();
 }
 
-void Form::SettleFrame() {
+void FormWidget::SettleFrame() {
     // The window manager's frame is known only once the window is on screen: centre again once with it.
     if (!checkFrame_) return;
     const QMargins frame = FrameAround(this);
     if (frame.isNull()) return;
     checkFrame_ = false;
     Application& app = Application::Instance();
-    if (frame != app.FrameMargins()) {
-        app.LearnFrameMargins(frame);
+    if (FromQt(frame) != app.FrameMargins()) {
+        app.LearnFrameMargins(FromQt(frame));
         FitOuterSize();
         MoveFrameTo(this, PlacementFor(frame), frame);
     }
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), def_.colour.Resolve(palette(), classic_));
+    painter.fillRect(rect(), Resolve(def_.colour, palette(), classic_));
     Application::Instance().FramePainted();
 }
 
-bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Application::Instance().MakeCurrent(this);  // a repeat changes nothing
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Application::Instance().MakeCurrent(face_);  // a repeat changes nothing
     return QWidget::event(event);
 }
+
+Form* FormOf(const QWidget* window) {
+    const auto* form = qobject_cast<const FormWidget*>(window);
+    return form != nullptr ? form->Face() : nullptr;
+}
+
+}  // namespace toolkit::qt
+
+namespace toolkit {
+
+using qt::Widget;
+
+Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
+    auto* widget = new qt::FormWidget(this, def_);
+    native_ = new Native(widget);
+    if (widget->Client() != widget) client_ = new qt::ScrollContents(this, widget->Client());
+    Application::Instance().Register(this);
+}
+
+Form::~Form() { Application::Instance().Unregister(this); }
+
+void Form::Show() { Widget(this)->Show(); }
+void Form::Hide() { Widget(this)->hide(); }
+void Form::Close() { Widget(this)->Close(); }
+bool Form::OnScreen() const { return Widget(this)->isVisible(); }
+bool Form::ClassicColours() const { return Widget(this)->ClassicColours(); }
+void Form::BecameCurrent() { Widget(this)->BecameCurrent(); }
+void Form::BringToFront() {
+    Widget(this)->raise();
+    Widget(this)->activateWindow();
+}
+void Form::ReleaseHiddenFrame() { Widget(this)->ReleaseHiddenFrame(); }
 
 }  // namespace toolkit

@@ -1,5 +1,5 @@
 // What the program says when Qt can reach no display, or loses it: one sentence and exit status 1.
-#include "DisplayCheck.h"
+#include "Platform.h"
 
 #include <unistd.h>
 #include <QMessageLogger>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace toolkit {
 namespace {
 
 struct HeldMessage {
@@ -155,4 +155,4 @@ void DisplayReached() {
     qtHandler = qInstallMessageHandler(WatchConnection);  // Qt's own printing, which comes back
 }
 
-}  // namespace shell
+}  // namespace toolkit

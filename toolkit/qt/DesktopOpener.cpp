@@ -1,4 +1,5 @@
-// Hands a web address to the desktop's URL handler (never a shell command line).
+// Hands a web address to the desktop's URL handler through Qt (never a shell command line).
+#include "Native.h"
 #include "WebSite.h"
 
 #include <QDesktopServices>
@@ -6,8 +7,8 @@
 
 namespace toolkit {
 
-bool OpenWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
+bool OpenWithDesktop(const std::string& address) {
+    const QUrl url(qt::ToQt(address), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https")) return false;
     return QDesktopServices::openUrl(url);
 }

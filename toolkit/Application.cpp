@@ -1,0 +1,149 @@
+// The application's platform-free part: the creation order, the current form and its activation, the guard.
+#include "Application.h"
+
+#include "Form.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace toolkit {
+namespace {
+
+// What the error box tells the user: what happened and what to do; the technical detail on a line of its own.
+std::string FailureText(const std::string& detail) {
+    return "Программа не смогла выполнить это действие из-за внутренней ошибки. "
+           "Работу можно продолжить; если ошибка повторяется, перезапустите программу.\n"
+           "Подробности: " +
+           detail;
+}
+
+}  // namespace
+
+Application* Application::instance_ = nullptr;
+
+Application& Application::Instance() { return *instance_; }
+
+void Application::DiscardForms() {
+    terminating_ = true;  // nothing reacts to the forms' going: no activation, no end of the program
+    const std::vector<Form*> forms = forms_;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    for (const std::function<void()>& forget : forget_) forget();
+    forget_.clear();
+    creation_.clear();
+    created_ = 0;
+    ForgetLater();  // what was queued for the old forms never runs
+    framePainted_ = creationScheduled_ = releaseScheduled_ = false;
+    frameMargins_ = {};
+    terminating_ = false;
+}
+
+void Application::Register(Form* form) {
+    forms_.push_back(form);
+    zOrder_.push_back(form);
+}
+
+void Application::Unregister(Form* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    if (current_ == form) current_ = nullptr;
+}
+
+std::size_t Application::Enqueue(std::function<void()> create) {
+    creation_.push_back(std::move(create));
+    const std::size_t position = creation_.size();
+    // The main form is needed at once; a form asked for after the first frame waits one turn.
+    if (position == 1) {
+        CreateThrough(position);
+    } else if (framePainted_) {
+        ScheduleWaitingForm();
+    }
+    return position;
+}
+
+void Application::CreateThrough(std::size_t position) {
+    Application* app = instance_;
+    if (app == nullptr) return;
+    while (app->created_ < position && app->created_ < app->creation_.size()) {
+        // Counted first: a constructor that reads a later reference creates the forms in between, in order.
+        const std::function<void()> create = app->creation_[app->created_++];
+        create();
+    }
+}
+
+void Application::FramePainted() {
+    // Hidden forms give back their pixels only after this frame, so that it never waits on that. Every
+    // frame schedules it: a successor is shown before its predecessor hides, and may paint at once.
+    if (!releaseScheduled_) {
+        releaseScheduled_ = true;
+        Later([this] {
+            releaseScheduled_ = false;
+            for (Form* form : forms_) form->ReleaseHiddenFrame();
+        });
+    }
+    if (framePainted_) return;
+    framePainted_ = true;
+    ScheduleWaitingForm();
+}
+
+void Application::ScheduleWaitingForm() {
+    if (creationScheduled_ || created_ >= creation_.size()) return;
+    creationScheduled_ = true;
+    // One form per turn: input that comes meanwhile waits for one form at most.
+    Later([this] {
+        creationScheduled_ = false;
+        if (terminating_) return;
+        CreateThrough(created_ + 1);
+        ScheduleWaitingForm();
+    });
+}
+
+void Application::Invoke(const std::function<void()>& handler, OnFailure onFailure) const {
+    if (!handler) return;
+    std::string detail;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& failure) {
+        detail = failure.what();
+    } catch (...) {
+        detail = "исключение неизвестного типа";
+    }
+    if (onFailure == OnFailure::Report) {
+        ShowError(FailureText(detail));
+    } else if (droppedFailures_) {
+        droppedFailures_(detail);
+    }
+}
+
+std::function<void(const std::string&)> Application::WatchDroppedFailures(
+    std::function<void(const std::string&)> watcher) {
+    std::swap(watcher, droppedFailures_);
+    return watcher;
+}
+
+void Application::MakeCurrent(Form* form) {
+    if (terminating_ || form == current_ || !form->OnScreen()) return;
+    current_ = form;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    zOrder_.insert(zOrder_.begin(), form);
+    form->BecameCurrent();
+}
+
+void Application::FormHidden(Form* form) {
+    if (terminating_) return;
+    if (form == current_) {
+        current_ = nullptr;
+        // The platform may not activate the next window itself; the program's own z-order decides.
+        auto next =
+            std::find_if(zOrder_.begin(), zOrder_.end(), [form](Form* f) { return f != form && f->OnScreen(); });
+        if (next != zOrder_.end()) {
+            Form* below = *next;
+            below->BringToFront();
+            MakeCurrent(below);
+        }
+    }
+    // A process with no window on screen is lost to the user: it ends.
+    if (std::none_of(forms_.begin(), forms_.end(), [](Form* f) { return f->OnScreen(); })) Terminate();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,72 @@
+// The top-level widget behind a face Form: frame kind, placement, show/hide/close, activation and focus.
+#pragma once
+
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+namespace toolkit::qt {
+
+// The frame the window manager has put round a top-level window on screen; null while it is not known.
+QMargins FrameAround(const QWidget* window);
+// Puts the top-left of a window's frame at `at`, the frame being `frame`.
+void MoveFrameTo(QWidget* window, const QPoint& at, const QMargins& frame);
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    FormWidget(Form* face, const FormDef& def);
+
+    Form* Face() const { return face_; }
+    void Show();
+    void Close();
+    QAbstractButton* DefaultButton() const;
+
+    // Keyboard rules of the program's windows.
+    void FocusFirstTabStop();
+    void FocusNextTabStop(bool forward);
+    void FocusSibling(QWidget* from, bool forward);
+    void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
+
+    bool ClassicColours() const { return classic_; }
+    void BecameCurrent();
+    void ReleaseHiddenFrame();
+
+    // The parent of the form's own controls: the form itself, or its scrolling contents.
+    QWidget* Client() { return client_ != nullptr ? client_ : this; }
+    BorderStyle Border() const { return def_.border; }
+    // The client size the definition asks for (with an outer size, less the frame).
+    QSize DesignClientSize() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Place();
+    // Decided once, before the first show: the classic colours when the desktop's would leave a navy or
+    // red text less readable than rules::kReadableContrast.
+    void ChooseColours();
+    // A window given by its outer size gets the client area that leaves room for the frame.
+    void FitOuterSize();
+    // Once the real frame is known: placed again with it, if it is not the frame the form was placed with.
+    void SettleFrame();
+    QPoint PlacementFor(const QMargins& frame) const;
+
+    Form* face_;
+    FormDef def_;
+    QPointer<QWidget> lastFocus_;
+    bool placed_ = false;
+    bool holdsHiddenFrame_ = false;
+    bool checkFrame_ = false;
+    bool classic_ = false;
+    QWidget* client_ = nullptr;
+};
+
+}  // namespace toolkit::qt

@@ -1,0 +1,108 @@
+// The widgets behind the face's controls: panels, labels, static texts, radio buttons, buttons, pictures.
+#pragma once
+
+#include "Controls.h"
+#include "Style.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace toolkit {
+enum class OnFailure;
+}
+
+namespace toolkit::qt {
+
+// The rule's wrap of a text in a font (rules/TextWrap.h), laid out once per text, font and width.
+QStringList WrapText(const QString& text, const QFont& font, int width);
+
+// A picture built into the program, decoded in the format its name gives (a null pixmap if it cannot be).
+QPixmap DecodePicture(const QString& resource);
+// The resource of a picture named by its file in assets/images.
+QString PictureResource(std::string_view picture);
+
+class PanelWidget : public QWidget {
+    Q_OBJECT
+public:
+    PanelWidget(QWidget* parent, const QString& name, QRect rect, Colour colour, Panel::Bevel bevel);
+    const Colour& Background() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Colour colour_;
+    Panel::Bevel bevel_;
+};
+
+// Lines of text painted exactly as written; shared by labels and static texts.
+class TextWidget : public QLabel {
+    Q_OBJECT
+public:
+    enum class Kind { Label, StaticText };
+    TextWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font,
+               TextOptions options, Kind kind);
+    QStringList Lines() const { return lines_; }
+    void SetText(const QString& text);
+    void SetSizing(TextOptions options);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Layout();
+
+    QRect design_;
+    TextOptions options_;
+    Kind kind_;
+    QStringList lines_;
+};
+
+class RadioWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font);
+
+protected:
+    // The whole control answers a click, not only its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A push button with a coloured caption and no glyph.
+class ButtonWidget : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonWidget(QWidget* parent, const QString& name, QRect rect, const QString& caption, const Font& font);
+    // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
+    void OnClick(std::function<void()> handler, OnFailure onFailure);
+
+private:
+    std::function<void()> handler_;
+    OnFailure onFailure_{};
+};
+
+// A picture drawn at its own size from the control's top-left corner and clipped to the control.
+class ImageWidget : public QLabel {
+    Q_OBJECT
+public:
+    ImageWidget(QWidget* parent, const QString& name, QRect rect, const QString& resource, const QString& shortName,
+                const QString& description, Image::Fit fit);
+    // Decoded once per picture, when a control showing it first needs it; shared by every control.
+    QPixmap Picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString resource_;
+    Image::Fit fit_;
+};
+
+}  // namespace toolkit::qt
