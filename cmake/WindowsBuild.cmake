@@ -7,6 +7,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} --home ${PROJ
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 
 add_subdirectory(engine)
+add_subdirectory(toolkit)
+add_subdirectory(assets)
+add_subdirectory(windows)
+add_subdirectory(app)
 
 if(BUILD_TESTING)
   # GoogleTest from Debian's sources, built for Windows alongside the tests.
