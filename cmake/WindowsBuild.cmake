@@ -21,4 +21,5 @@ if(BUILD_TESTING)
   # The tests are listed when CTest runs, under Wine, not while building: a build needs no Wine.
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
   add_subdirectory(tests/engine)
+  add_subdirectory(tests/windows-wine)
 endif()

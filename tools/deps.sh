@@ -21,7 +21,7 @@ TEST="libgtest-dev
 # The Windows program: the MinGW-w64 cross compiler, GoogleTest's sources to cross-build, Wine with its own fonts,
 # the Russian locale's sources (Wine picks its Cyrillic faces by the locale), and the desktop the end-to-end runs use.
 WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-         wine wine64 fonts-wine locales
+         wine wine64 fonts-wine fonts-liberation2 locales
          xvfb xauth openbox xdotool x11-utils x11-apps imagemagick"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
