@@ -15,6 +15,10 @@ for key in Return Escape; do
     keys "$box" "$key"
     gone "Information"
     [ "$(window_titled "${FORM_TITLES[0]}")" = "$w" ] || fail "Form1 left the screen"
+    # The box gives the keyboard back to the form it came from (and the form takes clicks again).
+    for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] || fail "Form1 is not active again"
+    sleep 0.2
 done
 STEP="exit"
 click_at "$w" 165 468                          # "Выход"
