@@ -53,3 +53,16 @@ program_windows() {
     done
     return 0
 }
+
+# A picture of a window is of its client area, as on Linux: Wine's own frame is cut off.
+import() {
+    if [ "$1" = -window ] && [ "$2" != root ] && [ $# -eq 3 ]; then
+        local dx dy width height
+        read -r dx dy < <(wine_client_origin "$2")
+        read -r width height < <(xwininfo -id "$2" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
+        command import -window "$2" "$3" &&
+            convert "$3" -crop "$((width - 2 * dx))x$((height - dy - dx))+$dx+$dy" +repage "$3"
+    else
+        command import "$@"
+    fi
+}
