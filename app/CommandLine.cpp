@@ -12,7 +12,6 @@
 namespace shell {
 namespace {
 
-
 std::string Usage() {
     const toolkit::PlatformOptionsUsage platform = toolkit::PlatformOptionsInUsage();
     return "Usage: taviron " + std::string(platform.synopsis) +
@@ -28,7 +27,7 @@ std::string Usage() {
 const toolkit::PlatformOption* PlatformOptionNamed(std::string_view name) {
     const std::span<const toolkit::PlatformOption> options = toolkit::PlatformOptions();
     const auto found = std::find_if(options.begin(), options.end(),
-                                     [name](const toolkit::PlatformOption& o) { return o.name == name; });
+                                    [name](const toolkit::PlatformOption& o) { return o.name == name; });
     return found != options.end() ? &*found : nullptr;
 }
 

@@ -1,7 +1,7 @@
 // What Qt's font database costs on this desktop (FONTCONFIG_FILE): the time from nothing to the database
 // built, from every font of the desktop ("desktop") or from the faces the program keeps ("reachable",
 // which includes finding them); prints milliseconds. One measure per process: the database is built once.
-#include "Application.h"
+#include "qt/QtApplication.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     const bool reachable = argc > 1 && std::strcmp(argv[1], "reachable") == 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto start = std::chrono::steady_clock::now();
-    if (reachable) toolkit::NarrowFontSet(toolkit::Application::ProgramFontNeeds(QStringLiteral("ru")));
+    if (reachable) toolkit::NarrowFontSet(toolkit::qt::ProgramFontNeeds(QStringLiteral("ru")));
     const auto found = std::chrono::steady_clock::now();
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);

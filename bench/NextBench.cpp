@@ -6,6 +6,9 @@
 #include "Unit1.h"
 #include "Unit14.h"
 #include "WindowSet.h"
+#include "qt/FormWidget.h"
+#include "qt/Native.h"
+#include "qt/Widgets.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+
+using toolkit::qt::Widget;
 
 namespace {
 
@@ -84,10 +89,10 @@ int main(int argc, char** argv) {
             at = 0;
         }
         auto* form = static_cast<TForm1*>(FormOf(kOrder[at]));
-        QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(Widget(form->RadioButton1), Qt::LeftButton);
         QCoreApplication::processEvents();
-        next.push_back(
-            TimeToFrame(FormOf(kOrder[at + 1]), [form] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }));
+        next.push_back(TimeToFrame(Widget(FormOf(kOrder[at + 1])),
+                                   [form] { QTest::mouseClick(Widget(form->BitBtn3), Qt::LeftButton); }));
         ++at;
     }
     const double median = Percentile(next, 0.5);

@@ -3,11 +3,13 @@
 #include "FirstPaint.h"
 #include "ProgramStart.h"
 #include "Unit1.h"
+#include "qt/FormWidget.h"
+#include "qt/Native.h"
 
 int main(int argc, char** argv) {
     windows::NameTheProgram();
     toolkit::Application application(argc, argv);
     windows::StartTheProgram(application);
-    bench::AfterNextPaint(Form1, [] { QApplication::quit(); });
+    bench::AfterNextPaint(toolkit::qt::Widget(Form1), [] { QApplication::quit(); });
     return application.Run();
 }

@@ -7,10 +7,15 @@
 #include "Unit15.h"
 #include "Unit16.h"
 #include "WindowSet.h"
+#include "qt/FormWidget.h"
+#include "qt/Native.h"
+#include "qt/Widgets.h"
 
 #include <QMouseEvent>
 #include <array>
 #include <cstdio>
+
+using toolkit::qt::Widget;
 
 namespace {
 
@@ -37,13 +42,13 @@ public:
             auto* form = static_cast<TForm1*>(FormOf(kRun[step_]));
             const quiz::WindowId next = kRun[step_ + 1];
             ++step_;
-            Watch(FormOf(next));
-            Click(form->RadioButton2);
-            Click(form->BitBtn3);
+            Watch(Widget(FormOf(next)));
+            Click(Widget(form->RadioButton2));
+            Click(Widget(form->BitBtn3));
         } else if (step_ + 1 == kRun.size()) {
             ++step_;
-            Watch(Form16);
-            Click(Form15->BitBtn3);
+            Watch(Widget(Form16));
+            Click(Widget(Form15->BitBtn3));
         } else {
             QCoreApplication::exit(0);
         }
@@ -60,6 +65,6 @@ int main(int argc, char** argv) {
     toolkit::Application application(argc, argv);
     windows::StartTheProgram(application);
     Driver driver;
-    driver.Watch(Form1);
+    driver.Watch(Widget(Form1));
     return application.Run();
 }

@@ -41,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SITE_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for these faces (see toolkit/Style.cpp), and Qt's own strings come translated from
+# The windows are laid out for these faces (see toolkit/qt/Palette.cpp), and Qt's own strings come translated from
 # qt6-translations-l10n; nothing links them, so dpkg-shlibdeps cannot know.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -15,7 +15,8 @@ Component::~Component() {
         (*it)->owner_ = nullptr;
         delete *it;
     }
-    if (owner_ != nullptr) owner_->owned_.erase(std::remove(owner_->owned_.begin(), owner_->owned_.end(), this), owner_->owned_.end());
+    if (owner_ != nullptr)
+        owner_->owned_.erase(std::remove(owner_->owned_.begin(), owner_->owned_.end(), this), owner_->owned_.end());
     ReleaseNative(native_);
 }
 

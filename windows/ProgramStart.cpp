@@ -6,9 +6,7 @@
 
 namespace windows {
 
-void NameTheProgram() {
-    toolkit::Application::NameProgram("taviron", "example.velorian.taviron");
-}
+void NameTheProgram() { toolkit::Application::NameProgram("taviron", "example.velorian.taviron"); }
 
 void StartTheProgram(toolkit::Application& application) {
     application.SetIcon("taviron.png");

@@ -89,8 +89,8 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::BitBtn3Click() {
-    const quiz::Outcome outcome = quiz::QuizFlow::Advance(
-        Window(), RadioButton1->Checked(), RadioButton2->Checked(), RadioButton3->Checked(), Score, Progress);
+    const quiz::Outcome outcome = quiz::QuizFlow::Advance(Window(), RadioButton1->Checked(), RadioButton2->Checked(),
+                                                          RadioButton3->Checked(), Score, Progress);
     if (std::holds_alternative<quiz::ChoiceNeeded>(outcome)) {
         ShowInformation("Сделай выбор!");
         BitBtn3->Focus();

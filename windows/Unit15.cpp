@@ -12,7 +12,8 @@ toolkit::FormRef<TForm15> Form15;
 
 TForm15::TForm15(quiz::WindowId window) : TForm1(window) {
     StaticText1->SetText(" Вы ответили на 12 вопросов.");
-    for (Control* hidden : std::initializer_list<Control*>{Label7, RadioButton1, RadioButton2, RadioButton3, StaticText1})
+    for (Control* hidden :
+         std::initializer_list<Control*>{Label7, RadioButton1, RadioButton2, RadioButton3, StaticText1})
         hidden->Hide();
     BitBtn3->SetCaption("Правильные ответы");
     BitBtn3->SetBounds({352, 464, 209, 25});

@@ -60,8 +60,8 @@ TForm16::TForm16(quiz::WindowId window)
         const TextOptions questionSizing = i == 0 ? StaticText::SizedToText : StaticText::Box;
         Questions[i] = new StaticText(Panel1, question, kLines[i].question, item.sheetQuestion,
                                       TimesNewRomanBold(13, clNavy), questionSizing);
-        Answers[i] =
-            new Label(Panel1, answer, kLines[i].answer, item.answerLine, TimesNewRomanBold(15, clBlue), kLines[i].answerOptions);
+        Answers[i] = new Label(Panel1, answer, kLines[i].answer, item.answerLine, TimesNewRomanBold(15, clBlue),
+                               kLines[i].answerOptions);
     }
     MarkHeading(Label1);
     Panel1->SetAccessibleName(spoken::SheetPanel);

@@ -21,8 +21,9 @@ enum class QuestionText { StaticText1, StaticText2 };
 struct WindowRow {
     quiz::WindowId window;
     std::optional<CaptionBlanks> caption;  // none: a caption of its own (the About window)
-    toolkit::Rect questionBox = {8, 32, 0, 0};     // the question's place within Panel2; a zero size: sized to its one line
-    toolkit::Size questionPanel = {401, 81};       // Panel2, the question's panel
+    toolkit::Rect questionBox = {8, 32, 0,
+                                 0};          // the question's place within Panel2; a zero size: sized to its one line
+    toolkit::Size questionPanel = {401, 81};  // Panel2, the question's panel
     QuestionText questionIn = QuestionText::StaticText1;
 };
 

@@ -1,6 +1,6 @@
 // a11y_switch_probe: a plain Qt window, none of the toolkit's, to see whether this Qt follows the desktop's
 // accessibility switch by itself; prints 1 when the toolkit keeps Qt on the bus itself, 0 when it leaves it to Qt.
-#include "Accessibility.h"
+#include "qt/AccessibleInterfaces.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--toolkit-keeps-qt-on-the-bus") == 0) {
-        std::printf("%d\n", toolkit::kQtFollowsAccessibilitySwitch ? 0 : 1);
+        std::printf("%d\n", toolkit::qt::kQtFollowsAccessibilitySwitch ? 0 : 1);
         return 0;
     }
     QApplication application(argc, argv);

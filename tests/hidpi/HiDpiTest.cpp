@@ -1,6 +1,7 @@
 // The question window at twice the scale: every control at its design place in device-independent
 // pixels, and the photograph drawn at twice its size.
 #include "Application.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 #include "Unit1.h"
 #include "WindowSet.h"
@@ -31,19 +32,19 @@ TEST(HiDpi, ControlsKeepTheirDesignPlacesAndPicturesDoubleInSize) {
     windows::CreateWindowSet();
     Form1->Show();
     QApplication::processEvents();
-    ASSERT_DOUBLE_EQ(Form1->devicePixelRatioF(), 2.0);
-    EXPECT_EQ(Form1->size(), QSize(650, 500));
+    ASSERT_DOUBLE_EQ(Widget(Form1)->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(Widget(Form1)->size(), QSize(650, 500));
     const std::vector<std::pair<QWidget*, QRect>> design = {
-        {Form1->Panel1, {24, 0, 209, 505}},         {Form1->Image1, {16, 8, 177, 153}},
-        {Form1->BitBtn1, {128, 456, 75, 25}},       {Form1->BitBtn2, {8, 456, 105, 25}},
-        {Form1->Panel2, {240, 16, 401, 81}},        {Form1->Label7, {384, 120, 137, 19}},
-        {Form1->RadioButton1, {248, 184, 377, 17}}, {Form1->RadioButton2, {248, 280, 385, 17}},
-        {Form1->RadioButton3, {248, 376, 393, 17}}, {Form1->BitBtn3, {536, 456, 89, 25}},
+        {Widget(Form1->Panel1), {24, 0, 209, 505}},         {Widget(Form1->Image1), {16, 8, 177, 153}},
+        {Widget(Form1->BitBtn1), {128, 456, 75, 25}},       {Widget(Form1->BitBtn2), {8, 456, 105, 25}},
+        {Widget(Form1->Panel2), {240, 16, 401, 81}},        {Widget(Form1->Label7), {384, 120, 137, 19}},
+        {Widget(Form1->RadioButton1), {248, 184, 377, 17}}, {Widget(Form1->RadioButton2), {248, 280, 385, 17}},
+        {Widget(Form1->RadioButton3), {248, 376, 393, 17}}, {Widget(Form1->BitBtn3), {536, 456, 89, 25}},
     };
     for (const auto& [control, place] : design)
         EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
 
-    const QImage shot = Form1->grab().toImage();
+    const QImage shot = Widget(Form1)->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1300, 1000));
     // The photograph's visible part, 177 by 150 at the design scale, covers 354 by 300 device pixels.
     const QImage shown = shot.copy(QRect(QPoint(24 + 16, 8) * 2, QSize(177, 150) * 2));

@@ -65,13 +65,16 @@ QString NameOf(const QWidget* widget) {
     return widget->isWindow() ? own : widget->window()->objectName() + u'/' + own;
 }
 
-TForm1* AsQuestion(QWidget* window) {
-    auto* form = qobject_cast<TForm1*>(window);
+QString NameOf(const toolkit::Form* form) { return NameOf(Widget(form)); }
+
+TForm1* AsQuestion(toolkit::Form* window) {
+    auto* form = dynamic_cast<TForm1*>(window);
     return form != nullptr && form != Form15 ? form : nullptr;
 }
 
 bool AnyOptionChecked(const TForm1* form) {
-    return form->RadioButton1->isChecked() || form->RadioButton2->isChecked() || form->RadioButton3->isChecked();
+    return Widget(form->RadioButton1)->isChecked() || Widget(form->RadioButton2)->isChecked() ||
+           Widget(form->RadioButton3)->isChecked();
 }
 
 // Answers every modal box that comes up during one event with the key drawn for it, and notes what it saw.
@@ -177,8 +180,8 @@ protected:
         if (key == Qt::Key_Space) return plain(e.target);
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return nullptr;
         if (QAbstractButton* button = plain(e.target)) return button;
-        auto* form = qobject_cast<toolkit::Form*>(e.target->window());
-        return form != nullptr ? form->DefaultButton() : nullptr;
+        const toolkit::Form* form = toolkit::qt::FormOf(e.target->window());
+        return form != nullptr ? Widget(form->DefaultButton()) : nullptr;
     }
 
     // Whether the event would likely end the program, or the quiz: "Выход", closing a question window or the
@@ -188,7 +191,8 @@ protected:
             return e.form == Form1 || AsQuestion(e.form) != nullptr || windowsOnScreen == 1;
         QAbstractButton* button = PressedButton(e);
         if (button == nullptr) return false;
-        if (qobject_cast<TForm1*>(button->window()) != nullptr) return button->objectName() == QLatin1String("BitBtn1");
+        if (dynamic_cast<TForm1*>(toolkit::qt::FormOf(button->window())) != nullptr)
+            return button->objectName() == QLatin1String("BitBtn1");
         return windowsOnScreen == 1;  // every button of the About window and the sheet closes its window
     }
 
@@ -199,29 +203,30 @@ protected:
         if (roll < 46) {
             e.kind = Event::Kind::Click;
             e.form = shown[static_cast<std::size_t>(dice.Below(static_cast<int>(shown.size())))];
+            QWidget* window = Widget(e.form);
             QPoint inForm;
             // Half the clicks aim at a control, or the small buttons would hardly ever be hit.
             QList<QWidget*> controls;
-            for (QWidget* child : e.form->findChildren<QWidget*>())
-                if (child->isVisibleTo(e.form)) controls.append(child);
+            for (QWidget* child : window->findChildren<QWidget*>())
+                if (child->isVisibleTo(window)) controls.append(child);
             if (dice.OneIn(2) || controls.isEmpty()) {
-                inForm = dice.In(e.form->rect());
+                inForm = dice.In(window->rect());
             } else {
                 QWidget* control = controls[dice.Below(static_cast<int>(controls.size()))];
-                inForm = control->mapTo(e.form, dice.In(control->rect()));
+                inForm = control->mapTo(window, dice.In(control->rect()));
             }
-            QWidget* under = e.form->childAt(inForm);
-            e.target = under != nullptr ? under : e.form;
-            e.at = e.target->mapFrom(e.form, inForm);
+            QWidget* under = window->childAt(inForm);
+            e.target = under != nullptr ? under : window;
+            e.at = e.target->mapFrom(window, inForm);
         } else if (roll < 94) {
             e.kind = Event::Kind::Key;
             e.key = &kKeys[static_cast<std::size_t>(dice.Below(static_cast<int>(kKeys.size())))];
             QWidget* target = QApplication::focusWidget();
             if (target == nullptr || !target->window()->isVisible())
-                target = toolkit::Application::Instance().CurrentForm();
-            if (target == nullptr || !target->isVisible()) target = shown.front();
+                target = Widget(toolkit::Application::Instance().CurrentForm());
+            if (target == nullptr || !target->isVisible()) target = Widget(shown.front());
             e.target = target;
-            e.form = qobject_cast<toolkit::Form*>(target->window());
+            e.form = toolkit::qt::FormOf(target->window());
         } else {
             e.kind = Event::Kind::Close;
             e.form = shown[static_cast<std::size_t>(dice.Below(static_cast<int>(shown.size())))];
@@ -240,13 +245,13 @@ protected:
 
     void Perform(const Event& e) {
         if (e.kind == Event::Kind::Close) {
-            e.form->close();
+            Widget(e.form)->close();
         } else {
             notice_.Arm(e.notice.first);
             if (e.kind == Event::Kind::Click) {
                 // A click on a window behind first brings it to the front, as the window manager does.
                 if (e.form != toolkit::Application::Instance().CurrentForm()) {
-                    e.form->activateWindow();
+                    Widget(e.form)->activateWindow();
                     QApplication::processEvents();
                 }
                 if (e.presses > 1) {
@@ -271,21 +276,20 @@ protected:
     void Follow(const std::set<toolkit::Form*>& before) {
         for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
             TForm1* form = Question(kQuestionOrder[i]);
-            if (form->isVisible()) shown_.insert(form);
-            if (!before.contains(form) || form->isVisible()) continue;
+            if (Widget(form)->isVisible()) shown_.insert(form);
+            if (!before.contains(form) || Widget(form)->isVisible()) continue;
             left_.insert(form);
             leftWith_[form] = CheckedOption(form);
-            QWidget* successor =
-                i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : static_cast<QWidget*>(Form15);
-            if (successor->isVisible() && Option(form, kAnswerKey[i])->isChecked()) ++earned_;
+            QWidget* successor = Widget(i + 1 < kQuestionOrder.size() ? FormOf(kQuestionOrder[i + 1]) : Form15);
+            if (successor->isVisible() && Widget(Option(form, kAnswerKey[i]))->isChecked()) ++earned_;
         }
-        if (Form15->isVisible()) shown_.insert(Form15);
-        if (before.contains(Form15) && !Form15->isVisible()) left_.insert(Form15);
+        if (Widget(Form15)->isVisible()) shown_.insert(Form15);
+        if (before.contains(Form15) && !Widget(Form15)->isVisible()) left_.insert(Form15);
     }
 
     static int CheckedOption(const TForm1* form) {
         for (int option = 1; option <= 3; ++option)
-            if (Option(const_cast<TForm1*>(form), option)->isChecked()) return option;
+            if (Widget(Option(const_cast<TForm1*>(form), option))->isChecked()) return option;
         return 0;
     }
 
@@ -309,14 +313,14 @@ protected:
         int questionsOnScreen = 0;
         for (WindowId window : kQuestionOrder) {
             TForm1* form = Question(window);
-            if (!form->isVisible()) continue;
+            if (!Widget(form)->isVisible()) continue;
             ++questionsOnScreen;
-            expect(form->Label7->text() == Worded(score),
-                   NameOf(form).toStdString() + " shows \"" + form->Label7->text().toStdString() + "\"");
+            expect(Widget(form->Label7)->text() == Worded(score),
+                   NameOf(form).toStdString() + " shows \"" + Widget(form->Label7)->text().toStdString() + "\"");
         }
         expect(questionsOnScreen <= 1, std::to_string(questionsOnScreen) + " question windows are on screen");
         for (toolkit::Form* form : left_)
-            expect(!form->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
+            expect(!Widget(form)->isVisible(), NameOf(form).toStdString() + " was left and is on screen again");
         // A window that was left takes no more input: a click still queued for it changes nothing there.
         for (const auto& [form, option] : leftWith_)
             expect(CheckedOption(form) == option, NameOf(form).toStdString() + " was left with option " +
@@ -325,7 +329,7 @@ protected:
         // The run stands where the screen does: at the question on screen, past the last once the result showed.
         const WindowId runAt = Progress.Current();
         for (WindowId window : kQuestionOrder)
-            if (Question(window)->isVisible())
+            if (Widget(Question(window))->isVisible())
                 expect(runAt == window, "the run is at " + std::string(quiz::NameOf(runAt)) + " while " +
                                             std::string(quiz::NameOf(window)) + " is on screen");
         if (shown_.contains(Form15))
@@ -334,16 +338,18 @@ protected:
 
         if (shown_.contains(Form15)) {
             expect(questionsOnScreen == 0, "a question window is on screen with the result window shown");
-            expect(Form15->Label4->text() == Worded(score),
-                   "the result window shows \"" + Form15->Label4->text().toStdString() + "\"");
+            expect(Widget(Form15->Label4)->text() == Worded(score),
+                   "the result window shows \"" + Widget(Form15->Label4)->text().toStdString() + "\"");
             const int tier = score == 12 ? 0 : score >= 8 ? 1 : 2;
-            const std::array<QWidget*, 3> texts = {Form15->StaticText2, Form15->StaticText3, Form15->StaticText4};
-            const std::array<QWidget*, 3> pictures = {Form15->Image2, Form15->Image3, Form15->Image4};
+            const std::array<QWidget*, 3> texts = {Widget(Form15->StaticText2), Widget(Form15->StaticText3),
+                                                   Widget(Form15->StaticText4)};
+            const std::array<QWidget*, 3> pictures = {Widget(Form15->Image2), Widget(Form15->Image3),
+                                                      Widget(Form15->Image4)};
             for (std::size_t i = 0; i < 3; ++i) {
                 const bool wanted = static_cast<int>(i) == tier;
-                expect(texts[i]->isVisibleTo(Form15) == wanted,
+                expect(texts[i]->isVisibleTo(Widget(Form15)) == wanted,
                        NameOf(texts[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
-                expect(pictures[i]->isVisibleTo(Form15) == wanted,
+                expect(pictures[i]->isVisibleTo(Widget(Form15)) == wanted,
                        NameOf(pictures[i]).toStdString() + (wanted ? " is hidden" : " is shown"));
             }
         }
@@ -351,7 +357,7 @@ protected:
         const bool ended = toolkit::Application::Instance().Terminating();
         expect(ended || !Visible().empty(), "no window is on screen and the program has not ended");
         toolkit::Form* current = toolkit::Application::Instance().CurrentForm();
-        expect(ended || (current != nullptr && current->isVisible()),
+        expect(ended || (current != nullptr && Widget(current)->isVisible()),
                "the current form is " + NameOf(current).toStdString() + ", not a window on screen");
         expect(QApplication::activeModalWidget() == nullptr, "a modal box is still up");
         expect(!notice_.Stuck(), "a notice did not close on its key");
@@ -362,7 +368,7 @@ protected:
                    "the notice came up though no question window on top lacked a choice");
         }
         for (const QUrl& url : urls_.opened)
-            expect(url.toString() == toolkit::Text(shell::SiteAddress()),
+            expect(url.toString() == toolkit::qt::ToQt(shell::SiteAddress()),
                    "the desktop was handed " + url.toString().toStdString());
         return found;
     }

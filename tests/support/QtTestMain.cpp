@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     toolkit::Application application(argc, argv);
-    application.SetTitle(QStringLiteral("Test title"));
+    application.SetTitle("Test title");
     // A Next handler drops its failures without a word; here every one fails the running case.
     application.WatchDroppedFailures(
-        [](const QString& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail.toStdString(); });
+        [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

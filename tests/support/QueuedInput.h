@@ -1,6 +1,8 @@
 // Input as the window system queues it: events posted to a control, all handled only once the loop runs.
 #pragma once
 
+#include "QtAccess.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +23,11 @@ inline void PostClick(QWidget* control, QPoint at = {}) {
 inline void PostKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyPress, key, modifiers));
     QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+}
+
+inline void PostClick(const toolkit::Control* control, QPoint at = {}) { PostClick(Widget(control), at); }
+inline void PostKey(const toolkit::Control* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    PostKey(Widget(control), key, modifiers);
 }
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 // or when first read, always in the order they were asked for.
 #include "Application.h"
 #include "Form.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 
 #include <QtCore/qtestsupport_core.h>
@@ -20,8 +21,8 @@ constexpr const char* kNames[] = {"Main", "Second", "Third", "Fourth"};
 template <int N>
 class Numbered : public Form {
 public:
-    Numbered() : Form({.name = kNames[N], .caption = QString::fromLatin1(kNames[N]), .size = {200, 100}}) {
-        created.push_back(objectName());
+    Numbered() : Form({.name = kNames[N], .caption = kNames[N], .size = {200, 100}}) {
+        created.push_back(QString::fromStdString(Name()));
     }
 };
 
@@ -64,7 +65,7 @@ TEST_P(ReadBeforeTheFirstFrame, CreatesItsFormAndEveryFormBeforeItOnly) {
     EXPECT_EQ(created, First(1)) << "the main form comes at once, alone";
     Form* form = Read(reference);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->objectName(), QString::fromLatin1(kNames[reference]));
+    EXPECT_EQ(Widget(form)->objectName(), QString::fromLatin1(kNames[reference]));
     EXPECT_EQ(created, First(static_cast<std::size_t>(reference) + 1));
     EXPECT_EQ(Read(reference), form) << "a second read creates nothing more";
     EXPECT_EQ(created, First(static_cast<std::size_t>(reference) + 1));
@@ -76,7 +77,7 @@ TEST_P(ReadBeforeTheFirstFrame, CreatesItsFormAndEveryFormBeforeItOnly) {
     ASSERT_EQ(Application::Instance().Forms().size(), std::size(kNames));
     for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
         EXPECT_EQ(Application::Instance().Forms()[static_cast<std::size_t>(i)], Read(i));
-        EXPECT_EQ(Read(i)->isVisible(), i == 0);
+        EXPECT_EQ(Widget(Read(i))->isVisible(), i == 0);
     }
     EXPECT_EQ(Application::Instance().MainForm(), Main.Get());
 }

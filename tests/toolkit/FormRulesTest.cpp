@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "Modal.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 #include "QueuedInput.h"
 
@@ -24,12 +25,11 @@ namespace {
 // A form that counts its activations and shows.
 class Probe : public Form {
 public:
-    explicit Probe(const char* name, QSize size = {200, 100})
-        : Form({.name = name, .caption = QString::fromLatin1(name), .size = size}) {
+    explicit Probe(const char* name, Size size = {200, 100}) : Form({.name = name, .caption = name, .size = size}) {
         OnActivate([this] { ++activations; });
         OnShow([this] {
             ++shows;
-            shownBeforeVisible = !isVisible();
+            shownBeforeVisible = !OnScreen();
         });
     }
     int activations = 0;
@@ -55,8 +55,8 @@ TEST(FormRules, ActivationRunsOncePerChangeOfCurrentForm) {
     EXPECT_EQ(a->activations, 1);
     EXPECT_EQ(a->shows, 1);
     EXPECT_TRUE(a->shownBeforeVisible);
-    a->Show();            // already on screen: only brought up
-    a->activateWindow();  // the platform activating the current form again
+    a->Show();                    // already on screen: only brought up
+    Widget(a)->activateWindow();  // the platform activating the current form again
     QApplication::processEvents();
     EXPECT_EQ(a->activations, 1);
     EXPECT_EQ(a->shows, 1);
@@ -64,7 +64,7 @@ TEST(FormRules, ActivationRunsOncePerChangeOfCurrentForm) {
     b->Show();
     EXPECT_EQ(App().CurrentForm(), b);
     EXPECT_EQ(b->activations, 1);
-    a->activateWindow();  // the user clicks into the other window
+    Widget(a)->activateWindow();  // the user clicks into the other window
     QApplication::processEvents();
     EXPECT_EQ(App().CurrentForm(), a);
     EXPECT_EQ(a->activations, 2);
@@ -93,7 +93,7 @@ TEST(FormRules, InputQueuedForAFormThatLeftTheScreenIsDropped) {
     keeper->Show();
     for (const Case& c : cases) {
         auto* form = new Probe(c.name);
-        auto* button = new BitBtn(form, "Button", {10, 10, 80, 25}, QStringLiteral("Next"), DefaultFont());
+        auto* button = new BitBtn(form, "Button", {10, 10, 80, 25}, "Next", DefaultFont());
         int handled = 0;
         button->OnClick(
             [&] {
@@ -102,7 +102,7 @@ TEST(FormRules, InputQueuedForAFormThatLeftTheScreenIsDropped) {
             },
             OnFailure::Report);
         form->Show();
-        button->setFocus();
+        Widget(button)->setFocus();
         if (!c.current) keeper->Show();
         ASSERT_EQ(App().CurrentForm() == form, c.current) << c.name;
         for (int press = 0; press < c.presses; ++press) {
@@ -114,7 +114,7 @@ TEST(FormRules, InputQueuedForAFormThatLeftTheScreenIsDropped) {
         }
         QApplication::processEvents();
         EXPECT_EQ(handled, c.handled) << c.name;
-        EXPECT_EQ(form->isVisible(), !c.handlerHides) << c.name;
+        EXPECT_EQ(Widget(form)->isVisible(), !c.handlerHides) << c.name;
         form->Hide();
     }
     EXPECT_FALSE(App().Terminating());
@@ -125,14 +125,14 @@ TEST(FormRules, MessageBoxNeverRunsActivation) {
     a->Show();
     testing_support::SeenBox seen;
     testing_support::AnswerNextModal(Qt::Key_Escape, &seen);
-    ShowInformation(QStringLiteral("Сделай выбор!"));
+    ShowInformation("Сделай выбор!");
     QApplication::processEvents();
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.caption, QStringLiteral("Information"));
     EXPECT_EQ(seen.text, QStringLiteral("Сделай выбор!"));
     EXPECT_EQ(App().CurrentForm(), a);
     EXPECT_EQ(a->activations, 1);
-    EXPECT_EQ(QApplication::activeWindow(), a);
+    EXPECT_EQ(QApplication::activeWindow(), Widget(a));
 }
 
 TEST(FormRules, HidingTheCurrentFormActivatesTheMostRecentVisibleOne) {
@@ -147,7 +147,7 @@ TEST(FormRules, HidingTheCurrentFormActivatesTheMostRecentVisibleOne) {
     EXPECT_EQ(c->activations, 1 + 1);
     EXPECT_EQ(a->activations, 1);
     c->Close();  // not the main form: hides
-    EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(Widget(c)->isVisible());
     EXPECT_EQ(App().CurrentForm(), a);
     EXPECT_EQ(a->activations, 2);
     EXPECT_FALSE(App().Terminating());
@@ -158,11 +158,11 @@ TEST(FormRules, ClosingAnotherFormHidesItEvenWhenHidden) {
     auto* other = new Probe("Other");
     main->Show();
     other->Close();
-    EXPECT_FALSE(other->isVisible());
+    EXPECT_FALSE(Widget(other)->isVisible());
     other->Show();
-    other->close();  // from the frame
-    EXPECT_FALSE(other->isVisible());
-    EXPECT_TRUE(main->isVisible());
+    Widget(other)->close();  // from the frame
+    EXPECT_FALSE(Widget(other)->isVisible());
+    EXPECT_TRUE(Widget(main)->isVisible());
     EXPECT_FALSE(App().Terminating());
 }
 
@@ -186,7 +186,7 @@ TEST(FormRules, ClosingTheHiddenMainFormEndsTheLoopAfterTheHandler) {
 TEST(FormRules, ClosingTheMainFormFromItsFrameEndsTheLoop) {
     auto* main = new Probe("Main");
     main->Show();
-    EXPECT_EQ(RunLoopWith([&] { main->close(); }), 0);
+    EXPECT_EQ(RunLoopWith([&] { Widget(main)->close(); }), 0);
     EXPECT_TRUE(App().Terminating());
 }
 
@@ -199,9 +199,9 @@ TEST(FormRules, TheLastWindowLeavingTheScreenEndsTheProgram) {
     main->Hide();
     third->Show();
     const int rc = RunLoopWith([&] {
-        third->close();
+        Widget(third)->close();
         EXPECT_FALSE(App().Terminating());  // the second window is still up
-        second->close();
+        Widget(second)->close();
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(App().Terminating());
@@ -209,7 +209,7 @@ TEST(FormRules, TheLastWindowLeavingTheScreenEndsTheProgram) {
 
 TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
     auto* form = new Probe("Main");
-    auto* button = new BitBtn(form, "Boom", {0, 0, 60, 20}, QStringLiteral("Boom"), MSSansSerifBold(13, clNavy));
+    auto* button = new BitBtn(form, "Boom", {0, 0, 60, 20}, "Boom", MSSansSerifBold(13, clNavy));
     int after = 0;
     form->Show();
     // The user reads, in Russian, what happened and what to do; the raw failure only as the detail below.
@@ -227,7 +227,7 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
         button->OnClick(failure.handler, OnFailure::Report);
         testing_support::SeenBox seen;
         testing_support::AnswerNextModal(Qt::Key_Return, &seen);
-        button->click();
+        Widget(button)->click();
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.caption, QStringLiteral("Test title"));
         const QStringList lines = seen.text.split(QLatin1Char('\n'));
@@ -245,25 +245,26 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
             EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": ") + failure.detail)) << lines[1].toStdString();
         }
         EXPECT_FALSE(lines[1].contains(QLatin1String("Unknown failure"))) << lines[1].toStdString();
-        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(Widget(form)->isVisible());
     }
 
     // A Next handler: dropped without a word to the user, and told to whoever watches the dropped failures.
     QStringList dropped;
-    const auto watcher = App().WatchDroppedFailures([&](const QString& detail) { dropped.append(detail); });
+    const auto watcher =
+        App().WatchDroppedFailures([&](const std::string& detail) { dropped.append(QString::fromStdString(detail)); });
     button->OnClick(
         [&] {
             ++after;
             throw 42;
         },
         OnFailure::Drop);
-    button->click();
+    Widget(button)->click();
     QApplication::processEvents();
     App().WatchDroppedFailures(watcher);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(Widget(form)->isVisible());
 }
 
 TEST(FormRules, PlacedAtTheDesktopCentreOnceAndKeptThere) {
@@ -271,31 +272,31 @@ TEST(FormRules, PlacedAtTheDesktopCentreOnceAndKeptThere) {
     auto* main = new Probe("Main", {650, 500});
     auto* big = new Probe("Big", {desktop.width() + 40, desktop.height() + 60});
     main->Show();
-    EXPECT_EQ(main->pos(), QPoint((desktop.width() - 650) / 2, (desktop.height() - 500) / 2));
+    EXPECT_EQ(Widget(main)->pos(), QPoint((desktop.width() - 650) / 2, (desktop.height() - 500) / 2));
     big->Show();
-    EXPECT_EQ(big->pos(), QPoint(0, 0));  // never below 0
+    EXPECT_EQ(Widget(big)->pos(), QPoint(0, 0));  // never below 0
     main->Hide();
-    main->move(10, 20);  // where the user left it
+    Widget(main)->move(10, 20);  // where the user left it
     main->Show();
-    EXPECT_EQ(main->pos(), QPoint(10, 20));
+    EXPECT_EQ(Widget(main)->pos(), QPoint(10, 20));
 }
 
 TEST(FormRules, CaptionsKeepEveryBlank) {
     const QString caption = QStringLiteral("    Тавирон. Мирелан.   https://caption.example/   ");
-    Form form({.name = "F", .caption = caption, .size = {100, 100}});
-    EXPECT_EQ(form.windowTitle(), caption);
+    Form form({.name = "F", .caption = caption.toStdString(), .size = {100, 100}});
+    EXPECT_EQ(Widget(&form)->windowTitle(), caption);
 }
 
 TEST(TextWrap, CountsEveryBlankTrailingOnesIncluded) {
-    QFont font = TimesNewRoman(19, clWhite).ToQFont();
+    QFont font = qt::ToQFont(TimesNewRoman(19, clWhite));
     const QFontMetrics metrics(font);
     const QString text = QStringLiteral("Тавирон.    Выпуск 3.     ");
     ASSERT_GT(metrics.horizontalAdvance(text), 190);  // fits only if the trailing blanks are dropped
-    const QStringList lines = WrapText(text, font, 190);
+    const QStringList lines = qt::WrapText(text, font, 190);
     EXPECT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.join(QString()), text);
     for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 190);
     // A word wider than the box stands alone; nothing is lost.
-    const QStringList narrow = WrapText(QStringLiteral("  два  слова "), font, 1);
+    const QStringList narrow = qt::WrapText(QStringLiteral("  два  слова "), font, 1);
     EXPECT_EQ(narrow, (QStringList{QStringLiteral("  "), QStringLiteral("два  "), QStringLiteral("слова ")}));
 }

@@ -4,8 +4,9 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "Modal.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
-#include "TitleBar.h"
+#include "qt/TitleBar.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -81,7 +82,7 @@ void WithNoticeBox(std::function<void(QWidget*)> inspect) {
         inspect(box);
         testing_support::PressOn(box, Qt::Key_Escape);
     });
-    ShowInformation(QStringLiteral("Сделай выбор!"));
+    ShowInformation("Сделай выбор!");
     EXPECT_TRUE(seen);
 }
 

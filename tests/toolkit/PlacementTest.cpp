@@ -1,6 +1,7 @@
 // Where windows go on desktops of one and several screens, as a table of desktops.
-#include "Placement.h"
 #include "QtPrinting.h"
+#include "qt/Native.h"
+#include "rules/Placement.h"
 
 #include <gtest/gtest.h>
 #include <QRegion>
@@ -9,6 +10,22 @@
 using namespace toolkit;
 
 namespace {
+
+// The rules in Qt's terms, so that QRegion can check what they give.
+std::vector<Rect> Rects(const QList<QRect>& screens) {
+    std::vector<Rect> rects;
+    for (const QRect& s : screens) rects.push_back(qt::FromQt(s));
+    return rects;
+}
+QPoint CentreOnDesktop(const QList<QRect>& screens, QSize outer) {
+    return qt::ToQt(rules::CentreOnDesktop(Rects(screens), qt::FromQt(outer)));
+}
+QPoint CentreOnScreen(const QRect& screen, QSize outer) {
+    return qt::ToQt(rules::CentreOnScreen(qt::FromQt(screen), qt::FromQt(outer)));
+}
+qsizetype ScreenHoldingMost(const QList<QRect>& screens, const QRect& window) {
+    return static_cast<qsizetype>(rules::ScreenHoldingMost(Rects(screens), qt::FromQt(window)));
+}
 
 struct DesktopCase {
     const char* desktop;

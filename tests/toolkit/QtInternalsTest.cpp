@@ -1,6 +1,7 @@
 // The parts of Qt's own widgets that the toolkit finds by name are there, by those names, on real widgets.
-#include "QtInternals.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
+#include "qt/QtInternals.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -7,8 +7,11 @@
 namespace {
 
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* Of(const toolkit::Control* control) { return Of(Widget(control)); }
 QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
+QString Name(const toolkit::Control* control) { return Name(Widget(control)); }
 QString Description(QObject* object) { return Of(object)->text(QAccessible::Description); }
+QString Description(const toolkit::Control* control) { return Description(Widget(control)); }
 QString Ru(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The interfaces a relation of `match` points at.
@@ -20,7 +23,8 @@ QList<QAccessibleInterface*> Related(QAccessibleInterface* from, QAccessible::Re
 
 // What a window is announced with as it comes up, before its caption: its name is that, a blank, and its
 // caption. It has no description then, so that no screen reader says the same twice.
-QString Announced(QWidget* window) {
+QString Announced(const toolkit::Form* form) {
+    QWidget* window = Widget(form);
     const QString name = Name(window), caption = QLatin1Char(' ') + window->windowTitle();
     EXPECT_EQ(Description(window), QString());
     if (!name.endsWith(caption)) return QStringLiteral("<no caption at the end of [%1]>").arg(name);
@@ -54,20 +58,19 @@ TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
     for (const Case& c : {Case{quiz::WindowId::Form1, false}, Case{quiz::WindowId::Form3, true},
                           Case{quiz::WindowId::Form4, true}, Case{quiz::WindowId::Form13, false}}) {
         TForm1* form = Question(c.window);
-        QWidget* question =
-            c.second ? static_cast<QWidget*>(static_cast<TForm3*>(form)->StaticText2) : form->StaticText1;
+        QWidget* question = Widget(c.second ? static_cast<TForm3*>(form)->StaticText2 : form->StaticText1);
         QAccessibleInterface* group = Of(form->RadioButton1)->parent();
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->role(), QAccessible::Grouping) << form->objectName().toStdString();
-        EXPECT_EQ(group->parent()->object(), form);
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << Widget(form)->objectName().toStdString();
+        EXPECT_EQ(group->parent()->object(), Widget(form));
         EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)})
-            << form->objectName().toStdString();
+            << Widget(form)->objectName().toStdString();
         EXPECT_EQ(Related(Of(question), QAccessible::Labelled), QList<QAccessibleInterface*>{group});
         EXPECT_EQ(group->text(QAccessible::Name), Name(question));
         ASSERT_EQ(group->childCount(), 3);
         for (int option = 1; option <= 3; ++option) {
             QAccessibleInterface* child = group->child(option - 1);
-            EXPECT_EQ(child->object(), Option(form, option));
+            EXPECT_EQ(child->object(), Widget(Option(form, option)));
             EXPECT_EQ(group->indexOfChild(child), option - 1);
             EXPECT_EQ(child->role(), QAccessible::RadioButton);
             EXPECT_EQ(child->text(QAccessible::Description), QString::number(option) + Ru(" из 3"));
@@ -78,7 +81,7 @@ TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
         QList<QObject*> children;
         for (int i = 0; i < window->childCount(); ++i) children.append(window->child(i)->object());
         EXPECT_EQ(children.count(group->object()), 1);
-        EXPECT_FALSE(children.contains(form->RadioButton1));
+        EXPECT_FALSE(children.contains(Widget(form->RadioButton1)));
         EXPECT_EQ(window->indexOfChild(group), children.indexOf(group->object()));
     }
 }
@@ -94,7 +97,7 @@ TEST_F(WindowsTest, AnOptionTellsItsCheckedStateAndTheArrowsToo) {
     EXPECT_TRUE(Of(Form1->RadioButton2)->state().checked);
     // An option pressed through assistive technology is picked as by a click.
     Of(Form1->RadioButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Form1->RadioButton1->isChecked());
+    EXPECT_TRUE(Widget(Form1->RadioButton1)->isChecked());
 }
 
 TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
@@ -108,11 +111,11 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     Click(Form1->BitBtn3);
     TForm1* form3 = Question(quiz::WindowId::Form3);
     Click(form3->BitBtn2);
-    ASSERT_TRUE(form3->isVisible() && AboutBox->isVisible());
+    ASSERT_TRUE(Widget(form3)->isVisible() && Widget(AboutBox)->isVisible());
     EXPECT_FALSE(Of(form3->Panel2)->state().invisible);
     EXPECT_TRUE(Of(form3->StaticText1)->state().invisible);
     EXPECT_EQ(Description(form3->Panel2), Name(static_cast<TForm3*>(form3)->StaticText2).simplified());
-    for (QWidget* blank : {static_cast<QWidget*>(AboutBox->StaticText2), static_cast<QWidget*>(AboutBox->StaticText3)})
+    for (QWidget* blank : {Widget(AboutBox->StaticText2), Widget(AboutBox->StaticText3)})
         EXPECT_TRUE(Of(blank)->state().invisible) << blank->objectName().toStdString();
     EXPECT_FALSE(Of(AboutBox->StaticText1)->state().invisible);
     EXPECT_TRUE(Name(AboutBox->StaticText1).contains(Ru("\"как есть\" (\"as is\")")));
@@ -127,12 +130,12 @@ TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
         const char* description;
     };
     const Case cases[] = {
-        {Form1->Image1, "Фотография", "Сложенные руки на открытой Библии"},
-        {Form15->Image2, "Рисунок", "Священник в чёрной рясе читает красную книгу"},
-        {Form15->Image3, "Рисунок", "Выпускник радостно подбрасывает шапочку"},
-        {Form15->Image4, "Рисунок", "Школьница пишет букву А на доске"},
-        {AboutBox->Image1, "Эмблема VELORIAN", "Тёмная полоса с крестом и названием сайта VELORIAN"},
-        {AboutBox->Image2, "Значок VELORIAN", "Красный крест над синей надписью на белом поле"},
+        {Widget(Form1->Image1), "Фотография", "Сложенные руки на открытой Библии"},
+        {Widget(Form15->Image2), "Рисунок", "Священник в чёрной рясе читает красную книгу"},
+        {Widget(Form15->Image3), "Рисунок", "Выпускник радостно подбрасывает шапочку"},
+        {Widget(Form15->Image4), "Рисунок", "Школьница пишет букву А на доске"},
+        {Widget(AboutBox->Image1), "Эмблема VELORIAN", "Тёмная полоса с крестом и названием сайта VELORIAN"},
+        {Widget(AboutBox->Image2), "Значок VELORIAN", "Красный крест над синей надписью на белом поле"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Name(c.picture), Ru(c.name)) << c.picture->objectName().toStdString();
@@ -142,7 +145,7 @@ TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
 
 TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
     AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});  // nine right
-    ASSERT_TRUE(Form15->isVisible());
+    ASSERT_TRUE(Widget(Form15)->isVisible());
     EXPECT_EQ(
         Announced(Form15),
         Ru("Вы набрали: 9 баллов. Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."));
@@ -154,14 +157,14 @@ TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
 TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
     EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
     EXPECT_EQ(Announced(Form16), Ru("Правильные ответы"));
-    QAccessibleInterface* panel = Of(Form16->Panel1);
+    QAccessibleInterface* panel = Of(Widget(Form16->Panel1));
     ASSERT_EQ(panel->childCount(), 12);
     for (int i = 0; i < 12; ++i) {
         QAccessibleInterface* item = panel->child(i);
         EXPECT_EQ(item->role(), QAccessible::Grouping);
-        EXPECT_EQ(Related(item, QAccessible::Label), QList<QAccessibleInterface*>{Of(Form16->Questions[i])});
+        EXPECT_EQ(Related(item, QAccessible::Label), QList<QAccessibleInterface*>{Of(Widget(Form16->Questions[i]))});
         ASSERT_EQ(item->childCount(), 2);
-        EXPECT_EQ(item->child(1)->object(), Form16->Answers[i]);
+        EXPECT_EQ(item->child(1)->object(), Widget(Form16->Answers[i]));
         EXPECT_EQ(item->child(1)->parent(), item);
         EXPECT_TRUE(item->child(1)->text(QAccessible::Name).startsWith(Ru("Ответ: ")));
     }

@@ -7,9 +7,10 @@
 #include "Dialogs.h"
 #include "Modal.h"
 #include "ProgramStart.h"
-#include "TitleBar.h"
+#include "QtAccess.h"
 #include "Unit1.h"
 #include "Unit16.h"
+#include "qt/TitleBar.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -80,13 +81,14 @@ int main(int argc, char** argv) {
     Form1->Show();
     if (!QTest::qWaitFor([&] { return application.Forms().size() == 15; })) return 3;
 
-    for (toolkit::Form* form : application.Forms()) Save(QStringLiteral("window-") + form->objectName(), form->grab());
-    Save(QStringLiteral("question"), Form1->StaticText1->grab());
+    for (toolkit::Form* form : application.Forms())
+        Save(QStringLiteral("window-") + Widget(form)->objectName(), Widget(form)->grab());
+    Save(QStringLiteral("question"), Widget(Form1->StaticText1)->grab());
 
     Form16->Show();
-    Form16->resize(400, 300);  // smaller than its contents: its scroll bars are up
+    Widget(Form16)->resize(400, 300);  // smaller than its contents: its scroll bars are up
     QApplication::processEvents();
-    for (QScrollBar* bar : Form16->findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : Widget(Form16)->findChildren<QScrollBar*>()) {
         if (!bar->isVisible() || bar->orientation() != Qt::Vertical) continue;
         WhenUp(true, [](QWidget* up) {
             int missing = 0;
@@ -112,12 +114,12 @@ int main(int argc, char** argv) {
         Save(QStringLiteral("error"), box->grab());
         report << QStringLiteral("error.missing %1").arg(MissingGlyphsIn(box));
     });
-    application.ShowError(QStringLiteral("Подробности: std::bad_alloc"));
+    application.ShowError("Подробности: std::bad_alloc");
     WhenUp(false, [](QWidget* box) {
         Save(QStringLiteral("notice"), box->grab());
         report << QStringLiteral("notice.missing %1").arg(MissingGlyphsIn(box));
     });
-    toolkit::ShowInformation(QStringLiteral("Сделай выбор!"));
+    toolkit::ShowInformation("Сделай выбор!");
 
     const toolkit::TitleBarLook look = toolkit::CurrentTitleBarLook();
     report << QStringLiteral("caption.family %1").arg(QFontInfo(look.font).family())

@@ -1,6 +1,7 @@
 // The question window under the desktop's palette: a dark one must not leave its navy texts unreadable,
 // a light one keeps the desktop's own colours.
 #include "WindowsFixture.h"
+#include "rules/Colours.h"
 
 #include <QImage>
 #include <QPalette>
@@ -28,6 +29,10 @@ QPalette DarkDesktop() {
     return dark;
 }
 
+double Contrast(const QColor& a, const QColor& b) {
+    return toolkit::rules::Contrast(toolkit::qt::FromQt(a), toolkit::qt::FromQt(b));
+}
+
 // The contrast of a text as drawn: its most frequent colour is taken as the ground, the pixel that
 // stands out most from it as the ink.
 double DrawnContrast(QWidget* form, QWidget* control) {
@@ -39,7 +44,7 @@ double DrawnContrast(QWidget* form, QWidget* control) {
     for (const auto& [colour, n] : counts)
         if (n > counts[ground]) ground = colour;
     double best = 1.0;
-    for (const auto& [colour, n] : counts) best = std::max(best, toolkit::Contrast(QColor(ground), QColor(colour)));
+    for (const auto& [colour, n] : counts) best = std::max(best, Contrast(QColor(ground), QColor(colour)));
     return best;
 }
 
@@ -63,17 +68,18 @@ protected:
 
 TEST_F(DarkDesktopTest, NavyTextsStayReadable) {
     // The desktop's own caption colours would leave the navy texts close to invisible.
-    const QColor desktopPanel = toolkit::clGradientActiveCaption.Resolve(QApplication::palette());
-    ASSERT_LT(toolkit::Contrast(desktopPanel, QColor(0, 0, 128)), toolkit::kReadableContrast);
+    const QColor desktopPanel = toolkit::qt::Resolve(toolkit::clGradientActiveCaption, QApplication::palette());
+    ASSERT_LT(Contrast(desktopPanel, QColor(0, 0, 128)), toolkit::rules::kReadableContrast);
     EXPECT_TRUE(Form1->ClassicColours());
-    const std::vector<std::pair<const char*, QWidget*>> texts = {{"the question", Form1->StaticText1},
-                                                                 {"the running score", Form1->Label7},
-                                                                 {"option 1", Form1->RadioButton1},
-                                                                 {"the paragraph on the left panel", Form1->Label2}};
+    const std::vector<std::pair<const char*, QWidget*>> texts = {
+        {"the question", Widget(Form1->StaticText1)},
+        {"the running score", Widget(Form1->Label7)},
+        {"option 1", Widget(Form1->RadioButton1)},
+        {"the paragraph on the left panel", Widget(Form1->Label2)}};
     for (const auto& [what, control] : texts)
-        EXPECT_GE(DrawnContrast(Form1, control), toolkit::kReadableContrast) << what;
+        EXPECT_GE(DrawnContrast(Widget(Form1), control), toolkit::rules::kReadableContrast) << what;
     // The classic light colours, not some other light shade.
-    const QImage image = Form1->grab().toImage();
+    const QImage image = Widget(Form1)->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(640, 250)), QColor(215, 228, 242));  // the form
     EXPECT_EQ(QColor(image.pixel(30, 250)), QColor(185, 209, 234));   // Panel1
 }
@@ -81,8 +87,8 @@ TEST_F(DarkDesktopTest, NavyTextsStayReadable) {
 TEST_F(PaletteTest, ALightDesktopKeepsItsOwnColours) {
     EXPECT_FALSE(Form1->ClassicColours());
     const QPalette desktop = QApplication::palette();
-    const QImage image = Form1->grab().toImage();
-    EXPECT_EQ(QColor(image.pixel(640, 250)), toolkit::clGradientInactiveCaption.Resolve(desktop));
-    EXPECT_EQ(QColor(image.pixel(30, 250)), toolkit::clGradientActiveCaption.Resolve(desktop));
-    EXPECT_GE(DrawnContrast(Form1, Form1->Label2), toolkit::kReadableContrast);
+    const QImage image = Widget(Form1)->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(640, 250)), toolkit::qt::Resolve(toolkit::clGradientInactiveCaption, desktop));
+    EXPECT_EQ(QColor(image.pixel(30, 250)), toolkit::qt::Resolve(toolkit::clGradientActiveCaption, desktop));
+    EXPECT_GE(DrawnContrast(Widget(Form1), Widget(Form1->Label2)), toolkit::rules::kReadableContrast);
 }

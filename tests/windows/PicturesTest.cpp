@@ -32,20 +32,20 @@ TEST_F(PicturesTest, EveryPictureIsDecodedWithoutAnImagePlugin) {
         GTEST_SKIP() << "an earlier case of this process loaded an image plugin; run this case on its own";
     // Every picture the controls show, and every picture built into the program (the window icon among them).
     for (toolkit::Form* form : toolkit::Application::Instance().Forms())
-        for (const toolkit::Image* image : form->findChildren<toolkit::Image*>())
+        for (const toolkit::qt::ImageWidget* image : Widget(form)->findChildren<toolkit::qt::ImageWidget*>())
             EXPECT_FALSE(image->Picture().isNull())
-                << qPrintable(form->objectName()) << "." << qPrintable(image->objectName());
+                << qPrintable(Widget(form)->objectName()) << "." << qPrintable(image->objectName());
     const QStringList builtIn = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
     EXPECT_TRUE(builtIn.contains(QStringLiteral("taviron.png"))) << qPrintable(builtIn.join(u' '));
     for (const QString& name : builtIn)
-        EXPECT_FALSE(toolkit::DecodePicture(QStringLiteral(":/pictures/") + name).isNull()) << qPrintable(name);
+        EXPECT_FALSE(toolkit::qt::DecodePicture(QStringLiteral(":/pictures/") + name).isNull()) << qPrintable(name);
     EXPECT_FALSE(AnImagePluginIsLoaded());
 }
 
 TEST_F(PicturesTest, ThePhotographsAreTheirJpegFilesPixelForPixel) {
     for (const char* name : {"hands", "clergyman", "graduate", "schoolgirl", "banner"}) {
         const QImage built =
-            toolkit::DecodePicture(QStringLiteral(":/pictures/%1.ppm").arg(QLatin1String(name))).toImage();
+            toolkit::qt::DecodePicture(QStringLiteral(":/pictures/%1.ppm").arg(QLatin1String(name))).toImage();
         const QImage source(QStringLiteral(PICTURES_DIR "/%1.jpg").arg(QLatin1String(name)));
         ASSERT_FALSE(source.isNull()) << name;
         EXPECT_EQ(built.size(), source.size()) << name;

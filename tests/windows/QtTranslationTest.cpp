@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Modal.h"
+#include "QtAccess.h"
 #include "Unit1.h"
 #include "Unit16.h"
 #include "WindowSet.h"
@@ -63,9 +64,9 @@ TEST(QtTranslation, SheetScrollBarMenusReadInTheLocalesScript) {
     ASSERT_NE(script, QChar::Script_Unknown) << "EXPECTED_SCRIPT is not set to a known script";
     windows::CreateWindowSet();
     Form16->Show();
-    Form16->resize(400, 300);  // smaller than its contents: both scroll bars are up
+    Widget(Form16)->resize(400, 300);  // smaller than its contents: both scroll bars are up
     QApplication::processEvents();
-    const QList<QScrollBar*> bars = Form16->findChildren<QScrollBar*>();
+    const QList<QScrollBar*> bars = Widget(Form16)->findChildren<QScrollBar*>();
     int seen = 0;
     for (QScrollBar* bar : bars) {
         if (!bar->isVisible()) continue;
@@ -96,7 +97,7 @@ TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
         for (QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
         box->close();
     });
-    toolkit::ShowInformation(QStringLiteral("Сделай выбор!"));
+    toolkit::ShowInformation("Сделай выбор!");
     EXPECT_EQ(caption, QStringLiteral("Information"));
     EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
 }
@@ -104,6 +105,6 @@ TEST(QtTranslation, NoticeBoxKeepsItsEnglishCaptionAndButton) {
 TEST(QtTranslation, WindowsStayLeftToRight) {
     windows::CreateWindowSet();
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(Form1->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(Form16->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Widget(Form1)->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Widget(Form16)->layoutDirection(), Qt::LeftToRight);
 }

@@ -7,13 +7,29 @@
 
 #include "Unit4.h"
 
+#include <cxxabi.h>
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdlib>
+#include <typeinfo>
 
 using quiz::WindowId;
+
+namespace {
+
+// The class of a form as its module declares it.
+QString ClassName(const toolkit::Form& form) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
+    const QString demangled = QString::fromLatin1(status == 0 ? name : typeid(form).name());
+    std::free(name);
+    return demangled;
+}
+
+}  // namespace
 
 TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
     const std::vector<std::pair<QString, QString>> expected = {
@@ -24,21 +40,21 @@ TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
     const auto& forms = toolkit::Application::Instance().Forms();
     ASSERT_EQ(forms.size(), expected.size());
     for (std::size_t i = 0; i < forms.size(); ++i) {
-        EXPECT_EQ(forms[i]->objectName(), expected[i].first);
-        EXPECT_EQ(QString::fromLatin1(forms[i]->metaObject()->className()), expected[i].second);
+        EXPECT_EQ(Widget(forms[i])->objectName(), expected[i].first);
+        EXPECT_EQ(ClassName(*forms[i]), expected[i].second);
         EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i]));
     }
     EXPECT_EQ(toolkit::Application::Instance().MainForm(), Form1);
-    EXPECT_TRUE(Form4->inherits("TForm3"));
-    EXPECT_TRUE(Form15->inherits("TForm1"));
-    EXPECT_FALSE(Form16->inherits("TForm1"));
+    EXPECT_NE(dynamic_cast<TForm3*>(FormOf(WindowId::Form4)), nullptr);
+    EXPECT_NE(dynamic_cast<TForm1*>(FormOf(WindowId::Form15)), nullptr);
+    EXPECT_EQ(dynamic_cast<TForm1*>(FormOf(WindowId::Form16)), nullptr);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form1});
 }
 
 TEST_F(WindowsTest, CaptionsAreExactByteForByte) {
     const auto caption = [](int before, int between, int after) {
         return QString(before, u' ') + QStringLiteral("Тавирон. Мирелан.") + QString(between, u' ') +
-               toolkit::Text(shell::SiteAddress()) + QString(after, u' ');  // as configured (SITE_ADDRESS)
+               toolkit::qt::ToQt(shell::SiteAddress()) + QString(after, u' ');  // as configured (SITE_ADDRESS)
     };
     const std::vector<std::pair<WindowId, QString>> expected = {{WindowId::Form1, caption(4, 3, 3)},
                                                                 {WindowId::Form3, caption(4, 3, 0)},
@@ -56,7 +72,7 @@ TEST_F(WindowsTest, CaptionsAreExactByteForByte) {
                                                                 {WindowId::Form16, caption(4, 3, 2)},
                                                                 {WindowId::AboutBox, QStringLiteral("О программе")}};
     for (const auto& [window, text] : expected)
-        EXPECT_EQ(FormOf(window)->windowTitle().toUtf8(), text.toUtf8()) << quiz::NameOf(window);
+        EXPECT_EQ(Widget(FormOf(window))->windowTitle().toUtf8(), text.toUtf8()) << quiz::NameOf(window);
 }
 
 TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
@@ -66,23 +82,23 @@ TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
         TForm1* form = Question(kQuestionOrder[i]);
         ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{form}) << "question " << i + 1;
         EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), form);
-        EXPECT_EQ(form->Label7->text(), Worded(right)) << "question " << i + 1;
+        EXPECT_EQ(Widget(form->Label7)->text(), Worded(right)) << "question " << i + 1;
         EXPECT_EQ(Score, right);
-        EXPECT_FALSE(form->RadioButton1->isChecked() || form->RadioButton2->isChecked() ||
-                     form->RadioButton3->isChecked());
+        EXPECT_FALSE(Widget(form->RadioButton1)->isChecked() || Widget(form->RadioButton2)->isChecked() ||
+                     Widget(form->RadioButton3)->isChecked());
         Click(Option(form, answers[i]));
-        Click(form->BitBtn3);
+        Click(Widget(form->BitBtn3));
         if (answers[i] == kAnswerKey[i]) ++right;
     }
     EXPECT_EQ(right, 9);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form15});
-    EXPECT_EQ(Form15->Label4->text(), Worded(9));
+    EXPECT_EQ(Widget(Form15->Label4)->text(), Worded(9));
     EXPECT_FALSE(toolkit::Application::Instance().Terminating());
 }
 
 TEST_F(WindowsTest, NextWithoutAChoiceShowsTheNoticeAndChangesNothing) {
-    Form1->Label7->SetText(QStringLiteral("untouched"));  // FormActivate would write the score over it
-    Press(Qt::Key_Tab, Qt::ShiftModifier);                // "Дальше"
+    Widget(Form1->Label7)->SetText(QStringLiteral("untouched"));  // FormActivate would write the score over it
+    Press(Qt::Key_Tab, Qt::ShiftModifier);                        // "Дальше"
     for (int attempt = 0; attempt < 2; ++attempt) {
         testing_support::SeenBox seen;
         testing_support::AnswerNextModal(attempt == 0 ? Qt::Key_Escape : Qt::Key_Return, &seen);
@@ -92,13 +108,13 @@ TEST_F(WindowsTest, NextWithoutAChoiceShowsTheNoticeAndChangesNothing) {
         EXPECT_EQ(seen.text, QStringLiteral("Сделай выбор!"));
         EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form1});
         EXPECT_EQ(Focused(), QStringLiteral("BitBtn3"));
-        EXPECT_EQ(Form1->Label7->text(), QStringLiteral("untouched"));
+        EXPECT_EQ(Widget(Form1->Label7)->text(), QStringLiteral("untouched"));
         EXPECT_EQ(Score, 0);
     }
-    Click(Form1->RadioButton2);
-    Click(Form1->BitBtn3);
+    Click(Widget(Form1->RadioButton2));
+    Click(Widget(Form1->BitBtn3));
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
-    EXPECT_EQ(Form3->Label7->text(), Worded(1));
+    EXPECT_EQ(Widget(Form3->Label7)->text(), Worded(1));
 }
 
 // Nexts queued before the loop gets to the first of them, as a bouncing button or a stalled machine
@@ -109,14 +125,14 @@ TEST_F(WindowsTest, NextsQueuedTogetherScoreTheQuestionOnce) {
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         TForm1* form = Question(kQuestionOrder[i]);
         ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{form}) << "question " << i + 1;
-        EXPECT_EQ(form->Label7->text(), Worded(static_cast<int>(i))) << "question " << i + 1;
+        EXPECT_EQ(Widget(form->Label7)->text(), Worded(static_cast<int>(i))) << "question " << i + 1;
         Click(Option(form, kAnswerKey[i]));
-        form->BitBtn3->setFocus();
+        Widget(form->BitBtn3)->setFocus();
         for (int press = 0; press < presses[i]; ++press) {
             if (i % 2 == 0) {
-                testing_support::PostClick(form->BitBtn3);
+                testing_support::PostClick(Widget(form->BitBtn3));
             } else {
-                testing_support::PostKey(form->BitBtn3, Qt::Key_Return);
+                testing_support::PostKey(Widget(form->BitBtn3), Qt::Key_Return);
             }
         }
         testing_support::AnswerNextModal(Qt::Key_Return, &boxes[i]);
@@ -126,17 +142,17 @@ TEST_F(WindowsTest, NextsQueuedTogetherScoreTheQuestionOnce) {
                                     << boxes[i].text.toStdString();
     }
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form15});
-    EXPECT_EQ(Form15->Label4->text(), Worded(12));
-    EXPECT_TRUE(Form15->Image2->isVisibleTo(Form15));
+    EXPECT_EQ(Widget(Form15->Label4)->text(), Worded(12));
+    EXPECT_TRUE(Widget(Form15->Image2)->isVisibleTo(Widget(Form15)));
 }
 
 // However it is reached, a window the run has left adds nothing: here its button is pressed directly.
 TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
-    Click(Form1->RadioButton2);
-    Click(Form1->BitBtn3);
+    Click(Widget(Form1->RadioButton2));
+    Click(Widget(Form1->BitBtn3));
     ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
-    Form1->BitBtn3->click();
-    Form1->BitBtn3->click();
+    Widget(Form1->BitBtn3)->click();
+    Widget(Form1->BitBtn3)->click();
     QApplication::processEvents();
     EXPECT_EQ(Score, 1);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
@@ -144,12 +160,12 @@ TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
     // Nor does a window the run has not reached: its Next shows no notice and changes nothing.
     testing_support::SeenBox notice;
     testing_support::AnswerNextModal(Qt::Key_Return, &notice);
-    Question(WindowId::Form5)->BitBtn3->click();
+    Widget(Question(WindowId::Form5)->BitBtn3)->click();
     QApplication::processEvents();
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     EXPECT_FALSE(notice.seen);
-    Click(Form3->RadioButton2);
-    Click(Form3->BitBtn3);
+    Click(Widget(Form3->RadioButton2));
+    Click(Widget(Form3->BitBtn3));
     EXPECT_EQ(Score, 2);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{FormOf(WindowId::Form4)});
 }
@@ -170,30 +186,30 @@ TEST_F(WindowsTest, TheNoticeIsTheStandardInformationBox) {
         EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4);
         box->buttons().front()->click();
     });
-    Click(Form1->BitBtn3);
+    Click(Widget(Form1->BitBtn3));
     EXPECT_NE(box, nullptr);
 }
 
 TEST_F(WindowsTest, ExitOnAnyQuestionWindowEndsTheProgram) {
-    Click(Form1->RadioButton1);
-    Click(Form1->BitBtn3);
-    Click(Form3->RadioButton1);
-    Click(Form3->BitBtn3);
+    Click(Widget(Form1->RadioButton1));
+    Click(Widget(Form1->BitBtn3));
+    Click(Widget(Form3->RadioButton1));
+    Click(Widget(Form3->BitBtn3));
     ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form4});
-    Click(Form4->BitBtn1);
+    Click(Widget(Form4->BitBtn1));
     EXPECT_TRUE(toolkit::Application::Instance().Terminating());
 }
 
 TEST_F(WindowsTest, AboutKeepsTheQuestionWindowAndItsChoice) {
-    Click(Form1->RadioButton3);
-    Click(Form1->BitBtn2);
-    EXPECT_TRUE(AboutBox->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
-    Click(AboutBox->OKButton);
-    EXPECT_FALSE(AboutBox->isVisible());
+    Click(Widget(Form1->RadioButton3));
+    Click(Widget(Form1->BitBtn2));
+    EXPECT_TRUE(Widget(AboutBox)->isVisible());
+    EXPECT_TRUE(Widget(Form1)->isVisible());
+    Click(Widget(AboutBox->OKButton));
+    EXPECT_FALSE(Widget(AboutBox)->isVisible());
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
-    EXPECT_TRUE(Form1->RadioButton3->isChecked());
-    EXPECT_EQ(Form1->Label7->text(), Worded(0));
+    EXPECT_TRUE(Widget(Form1->RadioButton3)->isChecked());
+    EXPECT_EQ(Widget(Form1->Label7)->text(), Worded(0));
     EXPECT_EQ(Focused(), QStringLiteral("BitBtn2"));  // back where it was
 }
 
@@ -247,16 +263,17 @@ TEST_F(WindowsTest, KeyboardFollowsTheDesignedRules) {
     };
     for (const Case& c : cases) {
         // Every case starts from the window as it first opens.
-        for (auto* radio : {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3}) {
+        for (auto* radio : {Widget(Form1->RadioButton1), Widget(Form1->RadioButton2), Widget(Form1->RadioButton3)}) {
             radio->setAutoExclusive(false);
             radio->setChecked(false);
             radio->setAutoExclusive(true);
         }
-        Form1->FocusFirstTabStop();
+        Widget(Form1)->FocusFirstTabStop();
         for (const auto& [key, modifiers] : c.keys) Press(key, modifiers);
         EXPECT_EQ(Focused(), QString::fromLatin1(c.focus)) << c.name;
         for (int option = 1; option <= 3; ++option)
-            EXPECT_EQ(Option(Form1, option)->isChecked(), option == c.checked) << c.name << ", option " << option;
+            EXPECT_EQ(Widget(Option(Form1, option))->isChecked(), option == c.checked)
+                << c.name << ", option " << option;
     }
 }
 
@@ -276,26 +293,26 @@ TEST_F(WindowsTest, VariantsShowTheirItemInTheirOwnBox) {
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         TForm1* form = Question(kQuestionOrder[i]);
         const quiz::QuizItem& item = quiz::Items()[i];
-        auto* box = form->findChild<toolkit::StaticText*>(i == 1 || i == 2 ? "StaticText2" : "StaticText1");
+        toolkit::StaticText* box = i == 1 || i == 2 ? static_cast<TForm3*>(form)->StaticText2 : form->StaticText1;
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), toolkit::Text(item.question));
-        EXPECT_EQ(form->RadioButton1->text(), toolkit::Text(item.options[0]));
-        EXPECT_EQ(form->RadioButton2->text(), toolkit::Text(item.options[1]));
-        EXPECT_EQ(form->RadioButton3->text(), toolkit::Text(item.options[2]));
+        EXPECT_EQ(Widget(box)->text(), toolkit::qt::ToQt(item.question));
+        EXPECT_EQ(Widget(form->RadioButton1)->text(), toolkit::qt::ToQt(item.options[0]));
+        EXPECT_EQ(Widget(form->RadioButton2)->text(), toolkit::qt::ToQt(item.options[1]));
+        EXPECT_EQ(Widget(form->RadioButton3)->text(), toolkit::qt::ToQt(item.options[2]));
         if (i > 0) {
-            EXPECT_EQ(box->geometry(), windows::RowOf(kQuestionOrder[i]).questionBox);
+            EXPECT_EQ(Widget(box)->geometry(), toolkit::qt::ToQt(windows::RowOf(kQuestionOrder[i]).questionBox));
         }
     }
     // Question 2 and 3 leave nothing of the blanked first static text.
     for (TForm1* form : {static_cast<TForm1*>(Form3), Question(WindowId::Form4)}) {
-        EXPECT_TRUE(form->StaticText1->text().isEmpty());
-        EXPECT_EQ(form->StaticText1->size(), QSize(4, 4));
+        EXPECT_TRUE(Widget(form->StaticText1)->text().isEmpty());
+        EXPECT_EQ(Widget(form->StaticText1)->size(), QSize(4, 4));
     }
-    EXPECT_EQ(Question(WindowId::Form8)->Panel2->width(), 409);
-    EXPECT_EQ(Question(WindowId::Form5)->Panel2->width(), 401);
+    EXPECT_EQ(Widget(Question(WindowId::Form8)->Panel2)->width(), 409);
+    EXPECT_EQ(Widget(Question(WindowId::Form5)->Panel2)->width(), 401);
     // Question 11's box runs 8 pixels below its panel, which cuts it off.
     TForm1* form12 = Question(WindowId::Form12);
-    EXPECT_EQ(form12->StaticText1->geometry().bottom() - form12->Panel2->rect().bottom(), 8);
+    EXPECT_EQ(Widget(form12->StaticText1)->geometry().bottom() - Widget(form12->Panel2)->rect().bottom(), 8);
 }
 
 // The sizes of the self-sizing texts against the design's, which were made with other fonts.
@@ -306,35 +323,35 @@ TEST_F(WindowsTest, SelfSizingTextsComeCloseToTheDesignSizes) {
         QSize design;
     };
     const std::vector<Case> cases = {
-        {Form1->StaticText1, {317, 23}},
-        {Form1->Label3, {92, 16}},
-        {Form1->Label1, {190, 42}},  // height: two lines
-        {Form15->Label5, {142, 31}},
+        {Widget(Form1->StaticText1), {317, 23}},
+        {Widget(Form1->Label3), {92, 16}},
+        {Widget(Form1->Label1), {190, 42}},  // height: two lines
+        {Widget(Form15->Label5), {142, 31}},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.control->height(), c.design.height(), tolerance) << c.control->objectName().toStdString();
-        if (c.control != Form1->Label1) {
+        if (c.control != Widget(Form1->Label1)) {
             EXPECT_NEAR(c.control->width(), c.design.width(), tolerance) << c.control->objectName().toStdString();
         }
     }
-    EXPECT_EQ(Form1->Label1->Lines().size(), 2);
-    EXPECT_LE(Form1->Label2->geometry().bottom(),
-              Form1->BitBtn1->geometry().top());  // the paragraph stays above the buttons
-    EXPECT_LE(Form1->Label2->width(), 175);
+    EXPECT_EQ(Widget(Form1->Label1)->Lines().size(), 2);
+    EXPECT_LE(Widget(Form1->Label2)->geometry().bottom(),
+              Widget(Form1->BitBtn1)->geometry().top());  // the paragraph stays above the buttons
+    EXPECT_LE(Widget(Form1->Label2)->width(), 175);
 }
 
 TEST_F(WindowsTest, ControlsAnnounceThemselvesToScreenReaders) {
     const auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-    EXPECT_EQ(role(Form1->RadioButton2), QAccessible::RadioButton);
-    EXPECT_EQ(name(Form1->RadioButton2), QStringLiteral("Иона"));
-    Click(Form1->RadioButton2);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Form1->RadioButton2)->state().checked);
-    EXPECT_EQ(role(Form1->BitBtn3), QAccessible::PushButton);
-    EXPECT_EQ(name(Form1->BitBtn3), QStringLiteral("Дальше"));
-    EXPECT_EQ(role(Form1->Label7), QAccessible::StaticText);
-    EXPECT_EQ(name(Form1->Label7), Worded(0));
-    EXPECT_EQ(name(Form1->StaticText1), toolkit::Text(quiz::Items()[0].question));
-    EXPECT_EQ(role(Form1->Image1), QAccessible::Graphic);
-    EXPECT_FALSE(name(Form1->Image1).isEmpty());
+    EXPECT_EQ(role(Widget(Form1->RadioButton2)), QAccessible::RadioButton);
+    EXPECT_EQ(name(Widget(Form1->RadioButton2)), QStringLiteral("Иона"));
+    Click(Widget(Form1->RadioButton2));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(Form1->RadioButton2))->state().checked);
+    EXPECT_EQ(role(Widget(Form1->BitBtn3)), QAccessible::PushButton);
+    EXPECT_EQ(name(Widget(Form1->BitBtn3)), QStringLiteral("Дальше"));
+    EXPECT_EQ(role(Widget(Form1->Label7)), QAccessible::StaticText);
+    EXPECT_EQ(name(Widget(Form1->Label7)), Worded(0));
+    EXPECT_EQ(name(Widget(Form1->StaticText1)), toolkit::qt::ToQt(quiz::Items()[0].question));
+    EXPECT_EQ(role(Widget(Form1->Image1)), QAccessible::Graphic);
+    EXPECT_FALSE(name(Widget(Form1->Image1)).isEmpty());
 }

@@ -1,6 +1,7 @@
 // Start-up as the user meets it: Form1 comes first, the other windows follow it in their fixed order, and
 // input that comes before they all exist finds its window all the same.
 #include "Application.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 #include "Unit1.h"
 #include "Unit14.h"
@@ -21,7 +22,7 @@ using Names = std::vector<QString>;
 Names NamesOf(const std::vector<toolkit::Form*>& forms, bool onlyVisible) {
     Names names;
     for (toolkit::Form* form : forms)
-        if (!onlyVisible || form->isVisible()) names.push_back(form->objectName());
+        if (!onlyVisible || Widget(form)->isVisible()) names.push_back(Widget(form)->objectName());
     return names;
 }
 Names Created() { return NamesOf(toolkit::Application::Instance().Forms(), false); }
@@ -79,25 +80,26 @@ TEST_P(EarlyInputTest, FindsItsWindowAndKeepsTheCreationOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeTheOtherWindowsExist, EarlyInputTest,
-    ::testing::Values(EarlyInput{"About", [] { Click(Form1->BitBtn2); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
-                      EarlyInput{"a choice and Next",
-                                 [] {
-                                     Click(Form1->RadioButton2);
-                                     Click(Form1->BitBtn3);
-                                     EXPECT_EQ(Form3->Label7->text(),
-                                               QStringLiteral("1 балл"));  // the successor became current
-                                 },
-                                 {"Form1", "AboutBox", "Form3"},
-                                 {"Form3"}},
-                      EarlyInput{"About, its OK, then a choice and Next at once",
-                                 [] {
-                                     Click(Form1->BitBtn2);
-                                     Click(AboutBox->OKButton);
-                                     Click(Form1->RadioButton1);
-                                     Click(Form1->BitBtn3);
-                                     EXPECT_EQ(Score, 0);
-                                 },
-                                 {"Form1", "AboutBox", "Form3"},
-                                 {"Form3"}},
-                      EarlyInput{"Exit", [] { Click(Form1->BitBtn1); }, {"Form1"}, {}, true}),
+    ::testing::Values(
+        EarlyInput{"About", [] { Click(Widget(Form1->BitBtn2)); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
+        EarlyInput{"a choice and Next",
+                   [] {
+                       Click(Widget(Form1->RadioButton2));
+                       Click(Widget(Form1->BitBtn3));
+                       EXPECT_EQ(Widget(Form3->Label7)->text(),
+                                 QStringLiteral("1 балл"));  // the successor became current
+                   },
+                   {"Form1", "AboutBox", "Form3"},
+                   {"Form3"}},
+        EarlyInput{"About, its OK, then a choice and Next at once",
+                   [] {
+                       Click(Widget(Form1->BitBtn2));
+                       Click(Widget(AboutBox->OKButton));
+                       Click(Widget(Form1->RadioButton1));
+                       Click(Widget(Form1->BitBtn3));
+                       EXPECT_EQ(Score, 0);
+                   },
+                   {"Form1", "AboutBox", "Form3"},
+                   {"Form3"}},
+        EarlyInput{"Exit", [] { Click(Widget(Form1->BitBtn1)); }, {"Form1"}, {}, true}),
     [](const ::testing::TestParamInfo<EarlyInput>& param) { return "Case" + std::to_string(param.index); });

@@ -4,6 +4,7 @@
 #include "AnswerKey.h"
 #include "Application.h"
 #include "Modal.h"
+#include "QtAccess.h"
 #include "QtPrinting.h"
 #include "Unit1.h"
 #include "Unit14.h"
@@ -34,10 +35,11 @@ protected:
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
-        if (target == nullptr) target = toolkit::Application::Instance().CurrentForm();
+        if (target == nullptr) target = Widget(toolkit::Application::Instance().CurrentForm());
         QTest::keyClick(target, key, modifiers);
         QApplication::processEvents();
     }
+    static void Click(const toolkit::Control* control) { Click(Widget(control)); }
     static void Click(QWidget* control) {
         QTest::mouseClick(control, Qt::LeftButton);
         QApplication::processEvents();
@@ -49,7 +51,7 @@ protected:
     static std::vector<toolkit::Form*> Visible() {
         std::vector<toolkit::Form*> shown;
         for (toolkit::Form* form : toolkit::Application::Instance().Forms())
-            if (form->isVisible()) shown.push_back(form);
+            if (Widget(form)->isVisible()) shown.push_back(form);
         return shown;
     }
     static TForm1* Question(quiz::WindowId window) { return static_cast<TForm1*>(FormOf(window)); }
@@ -71,11 +73,11 @@ inline int AnswerAll(const std::vector<int>& options) {
     int right = 0;
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         auto* form = static_cast<TForm1*>(FormOf(kQuestionOrder[i]));
-        QWidget* option = options[i] == 1   ? form->RadioButton1
-                          : options[i] == 2 ? form->RadioButton2
-                                            : form->RadioButton3;
-        QTest::mouseClick(option, Qt::LeftButton);
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        toolkit::RadioButton* option = options[i] == 1   ? form->RadioButton1
+                                       : options[i] == 2 ? form->RadioButton2
+                                                         : form->RadioButton3;
+        QTest::mouseClick(Widget(option), Qt::LeftButton);
+        QTest::mouseClick(Widget(form->BitBtn3), Qt::LeftButton);
         QApplication::processEvents();
         if (options[i] == kAnswerKey[i]) ++right;
     }

@@ -124,7 +124,8 @@ QPoint FormWidget::PlacementFor(const QMargins& frame) const {
     if (def_.placement == Placement::DesktopCenter) return ToQt(rules::CentreOnDesktop(screens, outer));
     // The screen that holds most of the active window; Qt's own notion follows only its centre point.
     const Form* active = Application::Instance().CurrentForm();
-    const std::size_t at = active != nullptr ? rules::ScreenHoldingMost(screens, FromQt(Widget(active)->frameGeometry())) : 0;
+    const std::size_t at =
+        active != nullptr ? rules::ScreenHoldingMost(screens, FromQt(Widget(active)->frameGeometry())) : 0;
     return ToQt(rules::CentreOnScreen(screens[at], outer));
 }
 

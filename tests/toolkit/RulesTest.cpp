@@ -1,0 +1,99 @@
+// The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast.
+#include "rules/Colours.h"
+#include "rules/Keyboard.h"
+#include "rules/TextWrap.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace toolkit;
+using namespace toolkit::rules;
+
+TEST(KeyRules, EachKeyOfTheFormsDoesWhatTheDesignSays) {
+    struct Case {
+        Key key;
+        bool shift, otherModifiers;
+        KeyRule rule;
+    };
+    const Case cases[] = {
+        {Key::Tab, false, false, KeyRule::NextTabStop},
+        {Key::Tab, true, false, KeyRule::PreviousTabStop},
+        {Key::Backtab, true, false, KeyRule::PreviousTabStop},
+        {Key::Right, false, false, KeyRule::NextSibling},
+        {Key::Down, false, false, KeyRule::NextSibling},
+        {Key::Left, false, false, KeyRule::PreviousSibling},
+        {Key::Up, true, false, KeyRule::PreviousSibling},
+        {Key::Enter, false, false, KeyRule::Press},
+        {Key::Escape, false, false, KeyRule::Nothing},
+        {Key::Other, false, false, KeyRule::Platform},
+        // With Ctrl, Alt or the like the platform keeps the key, whatever it is.
+        {Key::Tab, false, true, KeyRule::Platform},
+        {Key::Enter, false, true, KeyRule::Platform},
+        {Key::Escape, true, true, KeyRule::Platform},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RuleFor(c.key, c.shift, c.otherModifiers), c.rule)
+            << static_cast<int>(c.key) << " shift " << c.shift << " others " << c.otherModifiers;
+}
+
+TEST(KeyRules, PushButtonsAndTheCheckedOptionAreTheTabStops) {
+    EXPECT_TRUE(IsTabStop(ControlKind::PushButton, false));
+    EXPECT_TRUE(IsTabStop(ControlKind::RadioButton, true));
+    EXPECT_FALSE(IsTabStop(ControlKind::RadioButton, false));
+    EXPECT_FALSE(IsTabStop(ControlKind::Other, true));
+}
+
+TEST(KeyRules, TheCycleWrapsRoundBothWaysAndSkipsWhatItDoesNotTake) {
+    const std::vector<bool> usable = {true, false, true, true, false};
+    const auto takes = [&usable](std::size_t i) { return usable[i]; };
+    struct Case {
+        std::size_t at;
+        bool forward;
+        std::optional<std::size_t> next;
+    };
+    const Case cases[] = {{0, true, 2},  {2, true, 3},  {3, true, 0},  {4, true, 0},
+                          {0, false, 3}, {2, false, 0}, {3, false, 2}, {1, false, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NextInCycle(usable.size(), c.at, c.forward, takes), c.next) << c.at << (c.forward ? " on" : " back");
+    // The only usable control is found again from itself; none at all gives none.
+    EXPECT_EQ(NextInCycle(3, 1, true, [](std::size_t i) { return i == 1; }), std::optional<std::size_t>(1));
+    EXPECT_EQ(NextInCycle(3, 1, false, [](std::size_t) { return false; }), std::nullopt);
+    EXPECT_EQ(NextInCycle(0, 0, true, takes), std::nullopt);
+}
+
+TEST(TextWrapRule, EveryBlankStaysInSomeLineAndLongWordsStandAlone) {
+    // One pixel per byte: the widths are the pieces' lengths.
+    const MeasureText bytes = [](std::string_view piece) { return static_cast<int>(piece.size()); };
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two three", 8, {"one two ", "three"}},
+        {"  lead and trail  ", 6, {"  ", "lead ", "and ", "trail  "}},
+        {"a  b", 4, {"a  b"}},
+        {"unbreakable word", 4, {"unbreakable ", "word"}},
+        {"", 10, {""}},
+        {"Тавирон.    Выпуск", 14, {"Тавирон.    ", "Выпуск"}},  // UTF-8 bytes: 19 and 12
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = WrapText(c.text, bytes, c.width);
+        EXPECT_EQ(lines, c.lines) << '"' << c.text << "\" in " << c.width;
+        std::string joined;
+        for (const std::string& line : lines) joined += line;
+        EXPECT_EQ(joined, c.text);
+    }
+}
+
+TEST(ColourRules, TheLightSchemeAndTheContrastThatCallsForIt) {
+    EXPECT_DOUBLE_EQ(Contrast({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(Contrast({0, 0, 128}, {0, 0, 128}), 1.0);
+    EXPECT_DOUBLE_EQ(Contrast({255, 0, 0}, {0, 0, 0}), Contrast({0, 0, 0}, {255, 0, 0}));
+    // Navy stays readable on the light scheme's caption colours; a fixed colour is itself in it.
+    for (const Colour& behind : {clGradientActiveCaption, clGradientInactiveCaption, clScrollBar})
+        EXPECT_GE(Contrast(clNavy.Fixed(), ClassicColour(behind)), kReadableContrast);
+    EXPECT_EQ(ClassicColour(clSkyBlue), clSkyBlue.Fixed());
+    EXPECT_EQ(ClassicColour(clWindowText), (Rgb{0, 0, 0}));
+}
