@@ -23,3 +23,12 @@ if(BUILD_TESTING)
   add_subdirectory(tests/engine)
   add_subdirectory(tests/windows-wine)
 endif()
+
+# What is handed out: the one .exe, in a zip named by the version.
+set(windows_zip ${PROJECT_BINARY_DIR}/taviron-${PROJECT_VERSION}-windows.zip)
+add_custom_command(OUTPUT ${windows_zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip taviron.exe
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  DEPENDS taviron
+  COMMENT "Packing taviron-${PROJECT_VERSION}-windows.zip")
+add_custom_target(windows_zip ALL DEPENDS ${windows_zip})
