@@ -32,3 +32,7 @@ add_custom_command(OUTPUT ${windows_zip}
   DEPENDS taviron
   COMMENT "Packing taviron-${PROJECT_VERSION}-windows.zip")
 add_custom_target(windows_zip ALL DEPENDS ${windows_zip})
+
+# The start-up benchmark's baseline under the same Wine (bench/wine-startup.sh); a benchmark, never a test.
+add_executable(bench_bare_window_win32 WIN32 bench/Win32BareWindow.cpp)
+target_link_options(bench_bare_window_win32 PRIVATE -municode -s)

@@ -22,7 +22,7 @@ TEST="libgtest-dev
 # the Russian locale's sources (Wine picks its Cyrillic faces by the locale), and the desktop the end-to-end runs use.
 WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
          wine wine64 fonts-wine fonts-liberation2 locales
-         xvfb xauth openbox xdotool x11-utils x11-apps imagemagick"
+         xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
 # Tools some releases do not carry: benchmarks and their helpers do without them.
