@@ -6,6 +6,8 @@
 #include "qt/FormWidget.h"
 #include "qt/Native.h"
 
+#include <QApplication>
+
 int main(int argc, char** argv) {
     windows::NameTheProgram();
     toolkit::Application application(argc, argv);

@@ -11,6 +11,7 @@
 #include "qt/Native.h"
 #include "qt/Widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <array>
 #include <cstdio>

@@ -18,3 +18,24 @@ endfunction()
 function(refuse_platform_includes what)
   refuse_includes("([\"<]Q[A-Zt]|<q[a-z0-9_]*\\.h>|[\"<]qt[0-9]*/|[\"<]([Ww]indows|winuser|windef|wingdi|commctrl|shellapi|objbase|oleacc)\\.h|[\"<]X11/|[\"<]wayland-)" "${what} must not include a platform's headers")
 endfunction()
+
+# Fails the configure step, once all is configured, where `target` links or includes Qt from outside the
+# checkout, whoever adds it and wherever.
+function(refuse_qt_usage target what)
+  # A deferred call reads its arguments when it runs: they are spelled out here, as they are now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL refuse_qt_usage_now [[${target}]] [[${what}]])")
+endfunction()
+function(refuse_qt_usage_now target what)
+  set(usage "")
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(value ${target} ${property})
+    if(value)
+      string(APPEND usage ";${value}")
+    endif()
+  endforeach()
+  # The checkout's own path may spell anything; only what lies outside it counts.
+  string(REPLACE "${PROJECT_SOURCE_DIR}" "" outside "${usage}")
+  if(outside MATCHES "Qt|/qt[0-9]*(/|;|>|$)")
+    message(FATAL_ERROR "${what} must not link or include Qt: ${usage}")
+  endif()
+endfunction()
