@@ -39,8 +39,8 @@ TEST(VersionRecord, FixedVersionsAndTheRussianTranslation) {
     struct Translation {
         WORD language, codePage;
     }* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     ASSERT_GE(length, sizeof(Translation));
     EXPECT_EQ(translation->language, 0x0419);
     EXPECT_EQ(translation->codePage, 1251);
@@ -53,16 +53,11 @@ TEST(VersionRecord, EveryFieldAsWritten) {
         const wchar_t* field;
         const char* value;
     } fields[] = {
-        {L"CompanyName", "VELORIAN "},
-        {L"FileDescription", "Тавирон Мирелан"},
-        {L"FileVersion", "3.0.0.0"},
-        {L"InternalName", ""},
-        {L"LegalCopyright", ""},
-        {L"LegalTrademarks", ""},
-        {L"OriginalFilename", ""},
-        {L"ProductName", "Выпуск 3"},
-        {L"ProductVersion", "1.0.0.0"},
-        {L"Comments", "Для всех , кто читает Библию!"},
+        {L"CompanyName", "VELORIAN "},  {L"FileDescription", "Тавирон Мирелан"},
+        {L"FileVersion", "3.0.0.0"},    {L"InternalName", ""},
+        {L"LegalCopyright", ""},        {L"LegalTrademarks", ""},
+        {L"OriginalFilename", ""},      {L"ProductName", "Выпуск 3"},
+        {L"ProductVersion", "1.0.0.0"}, {L"Comments", "Для всех , кто читает Библию!"},
     };
     for (const auto& [field, value] : fields) {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041904E3\\") + field;

@@ -39,8 +39,8 @@ public:
     Image::Fit fit = Image::Fit::Natural;
     std::function<void()> click;
     OnFailure onFailure{};
-    bool windowed = false;               // takes part in its parent's tab order
-    std::vector<Control*> tabOrder;      // of a container: its windowed controls
+    bool windowed = false;           // takes part in its parent's tab order
+    std::vector<Control*> tabOrder;  // of a container: its windowed controls
     std::string accessibleName, accessibleDescription;
     // Of a form.
     bool placed = false;

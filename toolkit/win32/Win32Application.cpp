@@ -5,6 +5,7 @@
 #include "rules/Colours.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace toolkit {
 namespace win32 {
@@ -159,8 +160,8 @@ Application::Application(int&, char**, FontChoice) : platform_(std::make_unique<
                                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     platform_->measure = CreateCompatibleDC(nullptr);
-    platform_->icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0,
-                                                     LR_DEFAULTSIZE | LR_SHARED));
+    platform_->icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
 Application::~Application() {
@@ -187,6 +188,12 @@ void Application::SetIcon(std::string_view) {
 }
 
 int Application::Run() {
+    // Without a desktop to show it on (a Wine with no display), the program ends at once, saying why.
+    if (MainForm() == nullptr || WindowOf(MainForm()) == nullptr) {
+        std::fputs("taviron: the window system made no window; there is no desktop to show the program on.\n",
+                   stderr);
+        return 1;
+    }
     SetWindowTextW(platform_->window, Wide(title_).c_str());
     ShowWindow(platform_->window, SW_SHOWNA);
     if (Form* main = MainForm()) main->Show();

@@ -14,10 +14,10 @@ namespace {
 
 // The window of a control: a child of its parent's window, at its place in the design's pixels.
 HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::wstring& text, DWORD style) {
-    native->hwnd = CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                                   Scaled(native->bounds.x), Scaled(native->bounds.y), Scaled(native->bounds.width),
-                                   Scaled(native->bounds.height), WindowOf(parent), nullptr, GetModuleHandleW(nullptr),
-                                   nullptr);
+    native->hwnd =
+        CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, Scaled(native->bounds.x),
+                        Scaled(native->bounds.y), Scaled(native->bounds.width), Scaled(native->bounds.height),
+                        WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     return native->hwnd;
 }
@@ -84,12 +84,12 @@ HBITMAP Decode(const std::string& picture) {
         UINT width = 0, height = 0;
         converter->GetSize(&width, &height);
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), static_cast<LONG>(width), -static_cast<LONG>(height), 1, 32,
-                          BI_RGB};
+        info.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), static_cast<LONG>(width), -static_cast<LONG>(height), 1, 32, BI_RGB};
         void* pixels = nullptr;
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        if (bitmap != nullptr && FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4,
-                                                              static_cast<BYTE*>(pixels)))) {
+        if (bitmap != nullptr &&
+            FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
             DeleteObject(bitmap);
             bitmap = nullptr;
         }
@@ -338,9 +338,7 @@ void Control::Focus() {
 }
 
 void Control::SetAccessibleName(std::string_view name) { native_->accessibleName = name; }
-void Control::SetAccessibleDescription(std::string_view description) {
-    native_->accessibleDescription = description;
-}
+void Control::SetAccessibleDescription(std::string_view description) { native_->accessibleDescription = description; }
 
 Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
     : Control(parent, name), colour_(colour) {

@@ -103,8 +103,8 @@ void FocusNextTabStop(Form* form, HWND focused, bool forward) {
     const std::vector<Native*> order = TabOrderOf(form);
     if (order.empty()) return;
     auto it = std::find_if(order.begin(), order.end(), [focused](const Native* n) { return n->hwnd == focused; });
-    const std::size_t at = it != order.end() ? static_cast<std::size_t>(it - order.begin())
-                                             : (forward ? order.size() - 1 : 0);
+    const std::size_t at =
+        it != order.end() ? static_cast<std::size_t>(it - order.begin()) : (forward ? order.size() - 1 : 0);
     if (auto next = rules::NextInCycle(order.size(), at, forward, [&](std::size_t i) { return IsTabStop(order[i]); }))
         SetFocus(order[*next]->hwnd);
 }
@@ -188,8 +188,7 @@ void UpdateScrollRanges(Form* form) {
     HWND hwnd = WindowOf(form);
     RECT client;
     GetClientRect(hwnd, &client);
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height) - 1,
-                    static_cast<UINT>(client.bottom)};
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height) - 1, static_cast<UINT>(client.bottom)};
     SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
     info.nMax = Scaled(extent.width) - 1;
     info.nPage = static_cast<UINT>(client.right);
@@ -207,8 +206,7 @@ bool NeedsClassicColours(Form* form) {
              child = GetWindow(child, GW_HWNDNEXT)) {
             Native* n = NativeOf(child);
             if (n == nullptr || n->control == nullptr) continue;
-            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText ||
-                n->kind == Native::Kind::Radio)
+            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText || n->kind == Native::Kind::Radio)
                 texts.push_back(n);
             if (GetWindow(child, GW_CHILD) != nullptr) walk(n->control);
         }
@@ -367,9 +365,9 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
         AdjustWindowRectEx(&r, frame.style, FALSE, frame.exStyle);
         outer = {r.right - r.left, r.bottom - r.top};
     }
-    native_->hwnd = CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0,
-                                    outer.width, outer.height, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr),
-                                    nullptr);
+    native_->hwnd =
+        CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0, outer.width,
+                        outer.height, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
     RECT client;
     GetClientRect(native_->hwnd, &client);
@@ -382,6 +380,8 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
         client_ = new Contents(this, def.scrollExtent);
         UpdateScrollRanges(this);
     }
+    // The task bar's entry is titled with the program's title, set before the first form.
+    SetWindowTextW(ApplicationWindow(), Wide(Application::Instance().Title()).c_str());
     Application::Instance().Register(this);
 }
 

@@ -1,0 +1,139 @@
+// The fifteen windows as Win32 windows: captions byte for byte, client sizes, frames, owner; and Form1's keys.
+#include "ProgramStart.h"
+#include "SharedTexts.h"
+#include "Unit1.h"
+#include "WindowSet.h"
+#include "win32/Native.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace toolkit;
+
+namespace {
+
+std::wstring TextOf(HWND hwnd) {
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+Size ClientOf(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return {r.right, r.bottom};
+}
+
+// Each case starts a program of its own (CTest runs each in a process of its own).
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        windows::NameTheProgram();
+        application = std::make_unique<Application>(argc, argv);
+        windows::StartTheProgram(*application);
+    }
+    void TearDown() override { application.reset(); }
+
+    // Sends a key to the focused control as the loop would, through the keyboard rules first.
+    static void Key(WPARAM key) {
+        MSG msg{GetFocus(), WM_KEYDOWN, key, 1};
+        if (!win32::PreFilter(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    int argc = 1;
+    char name[8] = "taviron";
+    char* args[2] = {name, nullptr};
+    char** argv = args;
+    std::unique_ptr<Application> application;
+};
+
+enum class Frame { Tool, SizeableTool, Dialog };
+
+struct WindowCase {
+    quiz::WindowId window;
+    Frame frame;
+    Size client;  // empty: given by its outer size
+    Size outer;
+};
+
+}  // namespace
+
+TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
+    using enum quiz::WindowId;
+    const WindowCase cases[] = {
+        {Form1, Frame::Tool, {650, 500}, {}},   {AboutBox, Frame::Dialog, {363, 519}, {}},
+        {Form3, Frame::Tool, {650, 500}, {}},   {Form4, Frame::Tool, {650, 500}, {}},
+        {Form5, Frame::Tool, {650, 500}, {}},   {Form6, Frame::Tool, {650, 500}, {}},
+        {Form7, Frame::Tool, {650, 500}, {}},   {Form8, Frame::Tool, {650, 500}, {}},
+        {Form9, Frame::Tool, {650, 500}, {}},   {Form10, Frame::Tool, {650, 500}, {}},
+        {Form11, Frame::Tool, {650, 500}, {}},  {Form12, Frame::Tool, {650, 500}, {}},
+        {Form13, Frame::Tool, {650, 500}, {}},  {Form15, Frame::Tool, {650, 500}, {}},
+        {Form16, Frame::SizeableTool, {}, {870, 784}},
+    };
+    HWND owner = win32::ApplicationWindow();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(TextOf(owner), win32::Wide(shell::ApplicationTitle));
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::string(quiz::NameOf(c.window)));
+        HWND hwnd = win32::WindowOf(FormOf(c.window));
+        ASSERT_NE(hwnd, nullptr);
+        const std::string caption =
+            c.window == AboutBox ? std::string(shell::AboutCaption) : shell::TitleLine(c.window);
+        EXPECT_EQ(TextOf(hwnd), win32::Wide(caption));
+        EXPECT_EQ(GetWindow(hwnd, GW_OWNER), owner);
+        if (!c.client.IsEmpty()) {
+            EXPECT_EQ(ClientOf(hwnd), c.client);
+        }
+        if (!c.outer.IsEmpty()) {
+            RECT r;
+            GetWindowRect(hwnd, &r);
+            EXPECT_EQ((Size{r.right - r.left, r.bottom - r.top}), c.outer);
+        }
+        const LONG style = GetWindowLongW(hwnd, GWL_STYLE), ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+        EXPECT_TRUE(style & WS_SYSMENU) << "no close box";
+        EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) << "a box besides the close box";
+        EXPECT_EQ((ex & WS_EX_TOOLWINDOW) != 0, c.frame != Frame::Dialog);
+        EXPECT_EQ((style & WS_THICKFRAME) != 0, c.frame == Frame::SizeableTool);
+        EXPECT_EQ((ex & WS_EX_DLGMODALFRAME) != 0, c.frame == Frame::Dialog);
+    }
+}
+
+TEST_F(Program, Form1WrapsItsLabelsKeepingEveryBlank) {
+    for (const Label* label : {Form1->Label1, Form1->Label2}) {
+        std::string joined;
+        for (const std::string& line : label->Lines()) joined += line;
+        EXPECT_EQ(joined, label->Text());
+    }
+    EXPECT_EQ(Form1->Label1->Lines().size(), 2u) << "\"Тавирон.    Выпуск 3.     \" in its 190-pixel box";
+}
+
+TEST_F(Program, Form1KeysMoveAmongTheControlsAsDesigned) {
+    Form1->Show();
+    HWND exit = win32::WindowOf(Form1->BitBtn1), about = win32::WindowOf(Form1->BitBtn2),
+         next = win32::WindowOf(Form1->BitBtn3);
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(GetFocus(), nullptr);
+    ASSERT_EQ(GetFocus(), exit) << "the first tab stop has the focus";
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), about);
+    Key(VK_TAB);  // no option is checked yet: none is a tab stop
+    EXPECT_EQ(GetFocus(), next);
+    Key(VK_UP);  // the control before it with the same parent, checked as it is reached
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton3));
+    EXPECT_TRUE(Form1->RadioButton3->Checked());
+    Key(VK_UP);
+    EXPECT_TRUE(Form1->RadioButton2->Checked());
+    EXPECT_FALSE(Form1->RadioButton3->Checked());
+    Key(VK_ESCAPE);  // nothing
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton2));
+    EXPECT_TRUE(Form1->OnScreen());
+    Key(VK_TAB);  // from the checked option to the next tab stop
+    EXPECT_EQ(GetFocus(), next);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), exit);
+    Key(VK_TAB);  // and round again
+    EXPECT_EQ(GetFocus(), about);
+}
