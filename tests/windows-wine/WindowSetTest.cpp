@@ -1,9 +1,12 @@
 // The fifteen windows as Win32 windows: captions byte for byte, client sizes, frames, owner; and Form1's keys.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
+#include "SpokenTexts.h"
 #include "Unit1.h"
 #include "WindowSet.h"
 #include "win32/Native.h"
+
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -64,13 +67,13 @@ struct WindowCase {
 TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
     using enum quiz::WindowId;
     const WindowCase cases[] = {
-        {Form1, Frame::Tool, {650, 500}, {}},   {AboutBox, Frame::Dialog, {363, 519}, {}},
-        {Form3, Frame::Tool, {650, 500}, {}},   {Form4, Frame::Tool, {650, 500}, {}},
-        {Form5, Frame::Tool, {650, 500}, {}},   {Form6, Frame::Tool, {650, 500}, {}},
-        {Form7, Frame::Tool, {650, 500}, {}},   {Form8, Frame::Tool, {650, 500}, {}},
-        {Form9, Frame::Tool, {650, 500}, {}},   {Form10, Frame::Tool, {650, 500}, {}},
-        {Form11, Frame::Tool, {650, 500}, {}},  {Form12, Frame::Tool, {650, 500}, {}},
-        {Form13, Frame::Tool, {650, 500}, {}},  {Form15, Frame::Tool, {650, 500}, {}},
+        {Form1, Frame::Tool, {650, 500}, {}},          {AboutBox, Frame::Dialog, {363, 519}, {}},
+        {Form3, Frame::Tool, {650, 500}, {}},          {Form4, Frame::Tool, {650, 500}, {}},
+        {Form5, Frame::Tool, {650, 500}, {}},          {Form6, Frame::Tool, {650, 500}, {}},
+        {Form7, Frame::Tool, {650, 500}, {}},          {Form8, Frame::Tool, {650, 500}, {}},
+        {Form9, Frame::Tool, {650, 500}, {}},          {Form10, Frame::Tool, {650, 500}, {}},
+        {Form11, Frame::Tool, {650, 500}, {}},         {Form12, Frame::Tool, {650, 500}, {}},
+        {Form13, Frame::Tool, {650, 500}, {}},         {Form15, Frame::Tool, {650, 500}, {}},
         {Form16, Frame::SizeableTool, {}, {870, 784}},
     };
     HWND owner = win32::ApplicationWindow();
@@ -136,4 +139,37 @@ TEST_F(Program, Form1KeysMoveAmongTheControlsAsDesigned) {
     EXPECT_EQ(GetFocus(), exit);
     Key(VK_TAB);  // and round again
     EXPECT_EQ(GetFocus(), about);
+}
+
+// What Windows' own accessibility (the default objects of oleacc) reads as each control's name.
+TEST_F(Program, Form1sControlsReachAccessibilityByName) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const struct {
+        const Control* control;
+        std::string name;
+    } cases[] = {
+        {Form1->Label1, Form1->Label1->Text()},  // the whole text, every blank kept, whatever the lines
+        {Form1->Label2, Form1->Label2->Text()},
+        {Form1->StaticText1, Form1->StaticText1->Text()},
+        {Form1->Panel1, std::string(spoken::SidePanel)},
+        {Form1->Panel2, std::string(spoken::QuestionPanel)},
+        {Form1->Image1, std::string(spoken::PhotographName)},
+        {Form1->RadioButton2, "Иона"},
+        {Form1->BitBtn3, "Дальше"},
+    };
+    for (const auto& [control, expected] : cases) {
+        SCOPED_TRACE(control->Name());
+        IAccessible* accessible = nullptr;
+        const HRESULT made = AccessibleObjectFromWindow(win32::WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                                        __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+        ASSERT_TRUE(SUCCEEDED(made)) << std::hex << made;
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR got = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &got), S_OK);
+        EXPECT_EQ(got != nullptr ? std::wstring(got) : std::wstring(), win32::Wide(expected));
+        SysFreeString(got);
+        accessible->Release();
+    }
 }

@@ -190,8 +190,7 @@ void Application::SetIcon(std::string_view) {
 int Application::Run() {
     // Without a desktop to show it on (a Wine with no display), the program ends at once, saying why.
     if (MainForm() == nullptr || WindowOf(MainForm()) == nullptr) {
-        std::fputs("taviron: the window system made no window; there is no desktop to show the program on.\n",
-                   stderr);
+        std::fputs("taviron: the window system made no window; there is no desktop to show the program on.\n", stderr);
         return 1;
     }
     SetWindowTextW(platform_->window, Wide(title_).c_str());

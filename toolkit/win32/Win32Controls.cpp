@@ -337,7 +337,11 @@ void Control::Focus() {
     if (GetActiveWindow() == root) SetFocus(native_->hwnd);
 }
 
-void Control::SetAccessibleName(std::string_view name) { native_->accessibleName = name; }
+void Control::SetAccessibleName(std::string_view name) {
+    native_->accessibleName = name;
+    // A panel shows no text of its own: its window text is the name Windows' accessibility reads.
+    if (native_->kind == Native::Kind::Panel) SetWindowTextW(native_->hwnd, Wide(name).c_str());
+}
 void Control::SetAccessibleDescription(std::string_view description) { native_->accessibleDescription = description; }
 
 Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
