@@ -1,4 +1,5 @@
-// The fifteen windows as Win32 windows: captions byte for byte, client sizes, frames, owner; and Form1's keys.
+// The windows on the Win32 backend: captions byte for byte, sizes, frames, owner; Form1's keys, names, notice,
+// failures.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
 #include "SpokenTexts.h"
@@ -9,6 +10,8 @@
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 using namespace toolkit;
@@ -101,6 +104,7 @@ TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
         EXPECT_EQ((ex & WS_EX_TOOLWINDOW) != 0, c.frame != Frame::Dialog);
         EXPECT_EQ((style & WS_THICKFRAME) != 0, c.frame == Frame::SizeableTool);
         EXPECT_EQ((ex & WS_EX_DLGMODALFRAME) != 0, c.frame == Frame::Dialog);
+        EXPECT_EQ((style & (WS_VSCROLL | WS_HSCROLL)) != 0, c.frame == Frame::SizeableTool) << "scroll bars";
     }
 }
 
@@ -172,4 +176,94 @@ TEST_F(Program, Form1sControlsReachAccessibilityByName) {
         SysFreeString(got);
         accessible->Release();
     }
+}
+
+namespace {
+
+// What a message box showed, read while it is up, and answered as the user would (with Enter).
+struct BoxSeen {
+    int count = 0;
+    std::wstring caption, text;
+    HWND owner = nullptr;
+    RECT frame{};
+    UINT icon = 0;
+};
+BoxSeen seen;
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) -> BOOL {
+            wchar_t cls[16] = {};
+            GetClassNameW(hwnd, cls, 16);
+            if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+            ++seen.count;
+            seen.caption = TextOf(hwnd);
+            seen.owner = GetWindow(hwnd, GW_OWNER);
+            GetWindowRect(hwnd, &seen.frame);
+            EnumChildWindows(
+                hwnd,
+                [](HWND child, LPARAM) -> BOOL {
+                    wchar_t kind[16] = {};
+                    GetClassNameW(child, kind, 16);
+                    const LONG style = GetWindowLongW(child, GWL_STYLE);
+                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) seen.icon = 1;
+                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) != SS_ICON &&
+                        !TextOf(child).empty())
+                        seen.text = TextOf(child);
+                    return TRUE;
+                },
+                0);
+            PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+RECT PrimaryScreen() {
+    MONITORINFO info{sizeof info};
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcMonitor;
+}
+
+}  // namespace
+
+TEST_F(Program, NextWithoutAChoiceShowsTheNoticeCentredOnThePrimaryScreen) {
+    Form1->Show();
+    seen = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+    Form1->BitBtn3->Click();  // nothing checked
+    KillTimer(nullptr, timer);
+    ASSERT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.caption, L"Information");
+    EXPECT_EQ(seen.text, win32::Wide("Сделай выбор!"));
+    EXPECT_EQ(seen.icon, 1u) << "no icon";
+    EXPECT_EQ(seen.owner, win32::WindowOf(Form1));
+    const RECT screen = PrimaryScreen();
+    const int dx = (seen.frame.left + seen.frame.right) / 2 - (screen.left + screen.right) / 2;
+    const int dy = (seen.frame.top + seen.frame.bottom) / 2 - (screen.top + screen.bottom) / 2;
+    EXPECT_LE(std::abs(dx), 1);
+    EXPECT_LE(std::abs(dy), 1);
+    EXPECT_TRUE(Form1->OnScreen());
+    EXPECT_EQ(Application::Instance().CurrentForm(), static_cast<Form*>(Form1));
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->BitBtn3)) << "the focus back on Next";
+}
+
+TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
+    Form1->Show();
+    std::string dropped;
+    Application::Instance().WatchDroppedFailures([&](const std::string& detail) { dropped = detail; });
+    seen = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+    Application::Instance().Invoke([] { throw std::runtime_error("no such option"); }, OnFailure::Report);
+    ASSERT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.caption, win32::Wide(shell::ApplicationTitle));
+    EXPECT_NE(seen.text.find(L"no such option"), std::wstring::npos);
+    EXPECT_TRUE(dropped.empty());
+    seen = {};
+    Application::Instance().Invoke([] { throw std::runtime_error("a stale press"); }, OnFailure::Drop);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(seen.count, 0) << "a dropped failure shows nothing";
+    EXPECT_EQ(dropped, "a stale press");
+    EXPECT_TRUE(Form1->OnScreen());
 }
