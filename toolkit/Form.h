@@ -60,6 +60,9 @@ public:
     void BecameCurrent();
     void BringToFront();
     void ReleaseHiddenFrame();
+    // The backend's part of Show for a form not on screen, once its show handler has run: at the first show
+    // its colours and its place, then over its owner where the platform places windows itself, on screen.
+    void Present();
 
     // For the backend, which runs them.
     const std::function<void()>& ShowHandler() const { return onShow_; }

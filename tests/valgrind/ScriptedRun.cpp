@@ -29,7 +29,7 @@ struct Step {
 std::vector<Step> steps;
 std::size_t done = 0;
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void Click(const toolkit::Control* control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
 
 bool OnlyVisible(toolkit::Form* form) {
     for (toolkit::Form* f : toolkit::Application::Instance().Forms())
@@ -61,35 +61,34 @@ int main(int argc, char** argv) {
     static testing_support::SeenBox notice;
     steps.push_back({"Next with nothing chosen brings the notice box", [] {
                          testing_support::AnswerNextModal(Qt::Key_Return, &notice);
-                         Click(Widget(Form1->BitBtn3));
+                         Click(Form1->BitBtn3);
                          return notice.seen && notice.text == toolkit::qt::ToQt("Сделай выбор!") && OnlyVisible(Form1);
                      }});
     const auto& order = quiz::RunOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        steps.push_back({"the right answer and Next", [i, &order] {
-                             auto* form = static_cast<TForm1*>(FormOf(order[i]));
-                             const int right = kAnswerKey[i];
-                             Click(right == 1   ? Widget(form->RadioButton1)
-                                   : right == 2 ? Widget(form->RadioButton2)
-                                                : Widget(form->RadioButton3));
-                             Click(Widget(form->BitBtn3));
-                             return OnlyVisible(FormOf(order[i + 1]));
-                         }});
+        steps.push_back(
+            {"the right answer and Next", [i, &order] {
+                 auto* form = static_cast<TForm1*>(FormOf(order[i]));
+                 const int right = kAnswerKey[i];
+                 Click(right == 1 ? form->RadioButton1 : right == 2 ? form->RadioButton2 : form->RadioButton3);
+                 Click(form->BitBtn3);
+                 return OnlyVisible(FormOf(order[i + 1]));
+             }});
     }
     steps.push_back({"the sheet of right answers, and its OK", [] {
-                         Click(Widget(Form15->BitBtn3));
+                         Click(Form15->BitBtn3);
                          if (!Widget(Form16)->isVisible()) return false;
-                         Click(Widget(Form16->BitBtn1));
+                         Click(Form16->BitBtn1);
                          return OnlyVisible(Form15);
                      }});
     steps.push_back({"the About window, and its OK", [] {
-                         Click(Widget(Form15->BitBtn2));
+                         Click(Form15->BitBtn2);
                          if (!Widget(AboutBox)->isVisible()) return false;
-                         Click(Widget(AboutBox->OKButton));
+                         Click(AboutBox->OKButton);
                          return OnlyVisible(Form15);
                      }});
     steps.push_back({"Exit", [] {
-                         Click(Widget(Form15->BitBtn1));
+                         Click(Form15->BitBtn1);
                          return toolkit::Application::Instance().Terminating();
                      }});
     RunStep(0);

@@ -87,7 +87,7 @@ TEST_F(WindowsTest, AWholeRunShowsTheRunningScoreAndTheNextWindow) {
         EXPECT_FALSE(Widget(form->RadioButton1)->isChecked() || Widget(form->RadioButton2)->isChecked() ||
                      Widget(form->RadioButton3)->isChecked());
         Click(Option(form, answers[i]));
-        Click(Widget(form->BitBtn3));
+        Click(form->BitBtn3);
         if (answers[i] == kAnswerKey[i]) ++right;
     }
     EXPECT_EQ(right, 9);
@@ -111,8 +111,8 @@ TEST_F(WindowsTest, NextWithoutAChoiceShowsTheNoticeAndChangesNothing) {
         EXPECT_EQ(Widget(Form1->Label7)->text(), QStringLiteral("untouched"));
         EXPECT_EQ(Score, 0);
     }
-    Click(Widget(Form1->RadioButton2));
-    Click(Widget(Form1->BitBtn3));
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     EXPECT_EQ(Widget(Form3->Label7)->text(), Worded(1));
 }
@@ -148,8 +148,8 @@ TEST_F(WindowsTest, NextsQueuedTogetherScoreTheQuestionOnce) {
 
 // However it is reached, a window the run has left adds nothing: here its button is pressed directly.
 TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
-    Click(Widget(Form1->RadioButton2));
-    Click(Widget(Form1->BitBtn3));
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
     ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     Widget(Form1->BitBtn3)->click();
     Widget(Form1->BitBtn3)->click();
@@ -164,8 +164,8 @@ TEST_F(WindowsTest, ALeftWindowsNextCountsNothing) {
     QApplication::processEvents();
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form3});
     EXPECT_FALSE(notice.seen);
-    Click(Widget(Form3->RadioButton2));
-    Click(Widget(Form3->BitBtn3));
+    Click(Form3->RadioButton2);
+    Click(Form3->BitBtn3);
     EXPECT_EQ(Score, 2);
     EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{FormOf(WindowId::Form4)});
 }
@@ -186,26 +186,26 @@ TEST_F(WindowsTest, TheNoticeIsTheStandardInformationBox) {
         EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4);
         box->buttons().front()->click();
     });
-    Click(Widget(Form1->BitBtn3));
+    Click(Form1->BitBtn3);
     EXPECT_NE(box, nullptr);
 }
 
 TEST_F(WindowsTest, ExitOnAnyQuestionWindowEndsTheProgram) {
-    Click(Widget(Form1->RadioButton1));
-    Click(Widget(Form1->BitBtn3));
-    Click(Widget(Form3->RadioButton1));
-    Click(Widget(Form3->BitBtn3));
+    Click(Form1->RadioButton1);
+    Click(Form1->BitBtn3);
+    Click(Form3->RadioButton1);
+    Click(Form3->BitBtn3);
     ASSERT_EQ(Visible(), std::vector<toolkit::Form*>{Form4});
-    Click(Widget(Form4->BitBtn1));
+    Click(Form4->BitBtn1);
     EXPECT_TRUE(toolkit::Application::Instance().Terminating());
 }
 
 TEST_F(WindowsTest, AboutKeepsTheQuestionWindowAndItsChoice) {
-    Click(Widget(Form1->RadioButton3));
-    Click(Widget(Form1->BitBtn2));
+    Click(Form1->RadioButton3);
+    Click(Form1->BitBtn2);
     EXPECT_TRUE(Widget(AboutBox)->isVisible());
     EXPECT_TRUE(Widget(Form1)->isVisible());
-    Click(Widget(AboutBox->OKButton));
+    Click(AboutBox->OKButton);
     EXPECT_FALSE(Widget(AboutBox)->isVisible());
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
     EXPECT_TRUE(Widget(Form1->RadioButton3)->isChecked());
@@ -345,7 +345,7 @@ TEST_F(WindowsTest, ControlsAnnounceThemselvesToScreenReaders) {
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     EXPECT_EQ(role(Widget(Form1->RadioButton2)), QAccessible::RadioButton);
     EXPECT_EQ(name(Widget(Form1->RadioButton2)), QStringLiteral("Иона"));
-    Click(Widget(Form1->RadioButton2));
+    Click(Form1->RadioButton2);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(Form1->RadioButton2))->state().checked);
     EXPECT_EQ(role(Widget(Form1->BitBtn3)), QAccessible::PushButton);
     EXPECT_EQ(name(Widget(Form1->BitBtn3)), QStringLiteral("Дальше"));

@@ -87,8 +87,8 @@ TEST_F(WindowsTest, TheResultWindowOpensTheSheetAndKeepsItsFocusRules) {
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form15);
     EXPECT_EQ(Widget(Form15->Label4)->text(), Worded(3));
     EXPECT_EQ(Focused(), QStringLiteral("BitBtn3"));
-    Click(Widget(Form15->BitBtn3));
-    Click(Widget(Form15->BitBtn3));  // already up: only brought to the front
+    Click(Form15->BitBtn3);
+    Click(Form15->BitBtn3);  // already up: only brought to the front
     EXPECT_TRUE(Widget(Form16)->isVisible());
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form16);
 }
@@ -141,7 +141,7 @@ TEST_F(WindowsTest, TheSheetScrollsWhenSmallAndNothingMovesWhenLarge) {
 }
 
 TEST_F(WindowsTest, AboutFocusesTheSiteButtonFirstAndTheLastControlLater) {
-    Click(Widget(Form1->BitBtn2));
+    Click(Form1->BitBtn2);
     EXPECT_EQ(Focused(), QStringLiteral("BitBtn1"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), QStringLiteral("OKButton"));
@@ -149,7 +149,7 @@ TEST_F(WindowsTest, AboutFocusesTheSiteButtonFirstAndTheLastControlLater) {
     EXPECT_TRUE(Widget(AboutBox)->isVisible());
     Press(Qt::Key_Return);
     EXPECT_FALSE(Widget(AboutBox)->isVisible());
-    Click(Widget(Form1->BitBtn2));
+    Click(Form1->BitBtn2);
     EXPECT_EQ(Focused(), QStringLiteral("OKButton"));
     // With the focus on no button, Enter presses the default "OK".
     Widget(AboutBox->Panel1)->setFocus();
@@ -161,7 +161,7 @@ TEST_F(WindowsTest, AboutFocusesTheSiteButtonFirstAndTheLastControlLater) {
 TEST_F(WindowsTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHides) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    Click(Widget(Form1->BitBtn2));
+    Click(Form1->BitBtn2);
     Press(Qt::Key_Return);  // the first showing focuses the site button
     EXPECT_FALSE(Widget(AboutBox)->isVisible());
     ASSERT_EQ(recorder.opened.size(), 1);
@@ -171,8 +171,8 @@ TEST_F(WindowsTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHides) {
     // No handler can be started at all: nothing is reported and the window hides all the same.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    Click(Widget(Form1->BitBtn2));
-    Click(Widget(AboutBox->BitBtn1));
+    Click(Form1->BitBtn2);
+    Click(AboutBox->BitBtn1);
     qputenv("PATH", path);
     EXPECT_FALSE(Widget(AboutBox)->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -195,12 +195,12 @@ TEST_F(WindowsTest, AboutStatesItsTermsInTwoLinesThatFitTheirBox) {
 }
 
 TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
-    Click(Widget(Form1->BitBtn2));
+    Click(Form1->BitBtn2);
     const QRect screen = Widget(Form1)->screen()->geometry();
     EXPECT_EQ(Widget(AboutBox)->pos(), QPoint((screen.width() - 363) / 2, (screen.height() - 519) / 2));
     EXPECT_EQ(Widget(AboutBox)->size(), QSize(363, 519));
-    Click(Widget(Form1->RadioButton2));
-    Click(Widget(Form1->BitBtn3));
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
     EXPECT_TRUE(Widget(AboutBox)->isVisible());
     EXPECT_TRUE(Widget(Form3)->isVisible());
     EXPECT_EQ(Score, 1);

@@ -34,7 +34,7 @@ Names InCreationOrder() {
     return names;
 }
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void Click(const toolkit::Control* control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
 
 struct EarlyInput {
     const char* what;
@@ -80,26 +80,25 @@ TEST_P(EarlyInputTest, FindsItsWindowAndKeepsTheCreationOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeTheOtherWindowsExist, EarlyInputTest,
-    ::testing::Values(
-        EarlyInput{"About", [] { Click(Widget(Form1->BitBtn2)); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
-        EarlyInput{"a choice and Next",
-                   [] {
-                       Click(Widget(Form1->RadioButton2));
-                       Click(Widget(Form1->BitBtn3));
-                       EXPECT_EQ(Widget(Form3->Label7)->text(),
-                                 QStringLiteral("1 балл"));  // the successor became current
-                   },
-                   {"Form1", "AboutBox", "Form3"},
-                   {"Form3"}},
-        EarlyInput{"About, its OK, then a choice and Next at once",
-                   [] {
-                       Click(Widget(Form1->BitBtn2));
-                       Click(Widget(AboutBox->OKButton));
-                       Click(Widget(Form1->RadioButton1));
-                       Click(Widget(Form1->BitBtn3));
-                       EXPECT_EQ(Score, 0);
-                   },
-                   {"Form1", "AboutBox", "Form3"},
-                   {"Form3"}},
-        EarlyInput{"Exit", [] { Click(Widget(Form1->BitBtn1)); }, {"Form1"}, {}, true}),
+    ::testing::Values(EarlyInput{"About", [] { Click(Form1->BitBtn2); }, {"Form1", "AboutBox"}, {"Form1", "AboutBox"}},
+                      EarlyInput{"a choice and Next",
+                                 [] {
+                                     Click(Form1->RadioButton2);
+                                     Click(Form1->BitBtn3);
+                                     EXPECT_EQ(Widget(Form3->Label7)->text(),
+                                               QStringLiteral("1 балл"));  // the successor became current
+                                 },
+                                 {"Form1", "AboutBox", "Form3"},
+                                 {"Form3"}},
+                      EarlyInput{"About, its OK, then a choice and Next at once",
+                                 [] {
+                                     Click(Form1->BitBtn2);
+                                     Click(AboutBox->OKButton);
+                                     Click(Form1->RadioButton1);
+                                     Click(Form1->BitBtn3);
+                                     EXPECT_EQ(Score, 0);
+                                 },
+                                 {"Form1", "AboutBox", "Form3"},
+                                 {"Form3"}},
+                      EarlyInput{"Exit", [] { Click(Form1->BitBtn1); }, {"Form1"}, {}, true}),
     [](const ::testing::TestParamInfo<EarlyInput>& param) { return "Case" + std::to_string(param.index); });

@@ -166,24 +166,11 @@ void FormWidget::FitOuterSize() {
     if (def_.outerSize && def_.border == BorderStyle::SizeToolWin) resize(DesignClientSize());
 }
 
-void FormWidget::Show() {
-    Application& app = Application::Instance();
-    if (!isVisible()) {
-        app.Invoke(face_->ShowHandler(), OnFailure::Report);
-        if (!placed_) ChooseColours();
-        Place();
-        if (def_.owner == Owner::CurrentForm) OpenOver(this, Widget(app.CurrentForm()));
-        QWidget::show();
-    }
-    raise();
-    activateWindow();
-    app.MakeCurrent(face_);
-}
-
-void FormWidget::Close() {
-    Application& app = Application::Instance();
-    if (face_ == app.MainForm()) app.Terminate();
-    hide();
+void FormWidget::Present() {
+    if (!placed_) ChooseColours();
+    Place();
+    if (def_.owner == Owner::CurrentForm) OpenOver(this, Widget(Application::Instance().CurrentForm()));
+    show();
 }
 
 void FormWidget::BecameCurrent() {
@@ -227,7 +214,7 @@ void FormWidget::FocusSibling(QWidget* from, bool forward) {
 void FormWidget::closeEvent(QCloseEvent* event) {
     // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
     event->ignore();
-    Close();
+    face_->Close();
 }
 
 void FormWidget::hideEvent(QHideEvent* event) {
@@ -304,9 +291,8 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
 
 Form::~Form() { Application::Instance().Unregister(this); }
 
-void Form::Show() { Widget(this)->Show(); }
+void Form::Present() { Widget(this)->Present(); }
 void Form::Hide() { Widget(this)->hide(); }
-void Form::Close() { Widget(this)->Close(); }
 bool Form::OnScreen() const { return Widget(this)->isVisible(); }
 bool Form::ClassicColours() const { return Widget(this)->ClassicColours(); }
 void Form::BecameCurrent() { Widget(this)->BecameCurrent(); }

@@ -21,8 +21,8 @@ public:
     FormWidget(Form* face, const FormDef& def);
 
     Form* Face() const { return face_; }
-    void Show();
-    void Close();
+    // On screen, placed at its first show (see Form::Present).
+    void Present();
     QAbstractButton* DefaultButton() const;
 
     // Keyboard rules of the program's windows.

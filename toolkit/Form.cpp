@@ -1,0 +1,24 @@
+// A form's showing and closing as the design has them, over the backend's Present, BringToFront and Hide.
+#include "Form.h"
+
+#include "Application.h"
+
+namespace toolkit {
+
+void Form::Show() {
+    Application& app = Application::Instance();
+    if (!OnScreen()) {
+        app.Invoke(onShow_, OnFailure::Report);
+        Present();
+    }
+    BringToFront();
+    app.MakeCurrent(this);
+}
+
+void Form::Close() {
+    Application& app = Application::Instance();
+    if (this == app.MainForm()) app.Terminate();
+    Hide();
+}
+
+}  // namespace toolkit
