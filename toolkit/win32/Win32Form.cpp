@@ -387,31 +387,25 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
 
 Form::~Form() { Application::Instance().Unregister(this); }
 
-void Form::Show() {
-    Application& app = Application::Instance();
-    if (!OnScreen()) {
-        app.Invoke(onShow_, OnFailure::Report);
-        if (!native_->placed) {
-            native_->placed = true;
-            native_->classic = NeedsClassicColours(this);
-            const Rect window = WindowRect(native_->hwnd);
-            const std::vector<Rect> screens = Screens();
-            Point at;
-            if (def_.placement == Placement::DesktopCenter) {
-                at = rules::CentreOnDesktop(screens, window.Extent());
-            } else {
-                // About goes to the centre of the screen that holds most of the form it was opened from.
-                const Form* active = app.CurrentForm();
-                const std::size_t screen =
-                    active != nullptr ? rules::ScreenHoldingMost(screens, WindowRect(WindowOf(active))) : 0;
-                at = rules::CentreOnScreen(screens[screen], window.Extent());
-            }
-            SetWindowPos(native_->hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void Form::Present() {
+    if (!native_->placed) {
+        native_->placed = true;
+        native_->classic = NeedsClassicColours(this);
+        const Rect window = WindowRect(native_->hwnd);
+        const std::vector<Rect> screens = Screens();
+        Point at;
+        if (def_.placement == Placement::DesktopCenter) {
+            at = rules::CentreOnDesktop(screens, window.Extent());
+        } else {
+            // About goes to the centre of the screen that holds most of the form it was opened from.
+            const Form* active = Application::Instance().CurrentForm();
+            const std::size_t screen =
+                active != nullptr ? rules::ScreenHoldingMost(screens, WindowRect(WindowOf(active))) : 0;
+            at = rules::CentreOnScreen(screens[screen], window.Extent());
         }
-        ShowWindow(native_->hwnd, SW_SHOW);
+        SetWindowPos(native_->hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    BringToFront();
-    app.MakeCurrent(this);
+    ShowWindow(native_->hwnd, SW_SHOW);
 }
 
 void Form::Hide() {
@@ -420,12 +414,6 @@ void Form::Hide() {
     if (focus != nullptr && IsChild(native_->hwnd, focus)) native_->lastFocus = focus;
     ShowWindow(native_->hwnd, SW_HIDE);
     Application::Instance().FormHidden(this);
-}
-
-void Form::Close() {
-    Application& app = Application::Instance();
-    if (this == app.MainForm()) app.Terminate();
-    Hide();
 }
 
 bool Form::ClassicColours() const { return native_->classic; }
