@@ -1,4 +1,4 @@
-// A form's showing and closing as the design has them, over the backend's Present, BringToFront and Hide.
+// A form's showing, activation and closing as the design has them, over the backend's primitives.
 #include "Form.h"
 
 #include "Application.h"
@@ -13,6 +13,11 @@ void Form::Show() {
     }
     BringToFront();
     app.MakeCurrent(this);
+}
+
+void Form::BecameCurrent() {
+    if (!RestoreFocus()) FocusFirstTabStop();
+    Application::Instance().Invoke(onActivate_, OnFailure::Report);
 }
 
 void Form::Close() {

@@ -63,10 +63,10 @@ public:
     // The backend's part of Show for a form not on screen, once its show handler has run: at the first show
     // its colours and its place, then over its owner where the platform places windows itself, on screen.
     void Present();
-
-    // For the backend, which runs them.
-    const std::function<void()>& ShowHandler() const { return onShow_; }
-    const std::function<void()>& ActivateHandler() const { return onActivate_; }
+    // The backend's part of BecameCurrent: the focus back on the control of this form that had it last, if
+    // that can still take it (false if not); or on the first tab stop in tab order, panels looked through.
+    bool RestoreFocus();
+    void FocusFirstTabStop();
 
 private:
     FormDef def_;

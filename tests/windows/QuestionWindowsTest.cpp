@@ -268,7 +268,7 @@ TEST_F(WindowsTest, KeyboardFollowsTheDesignedRules) {
             radio->setChecked(false);
             radio->setAutoExclusive(true);
         }
-        Widget(Form1)->FocusFirstTabStop();
+        Form1->FocusFirstTabStop();
         for (const auto& [key, modifiers] : c.keys) Press(key, modifiers);
         EXPECT_EQ(Focused(), QString::fromLatin1(c.focus)) << c.name;
         for (int option = 1; option <= 3; ++option)

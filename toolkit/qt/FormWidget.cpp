@@ -173,13 +173,10 @@ void FormWidget::Present() {
     show();
 }
 
-void FormWidget::BecameCurrent() {
-    if (lastFocus_ && lastFocus_->window() == this && Usable(lastFocus_)) {
-        lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
-    } else {
-        FocusFirstTabStop();
-    }
-    Application::Instance().Invoke(face_->ActivateHandler(), OnFailure::Report);
+bool FormWidget::RestoreFocus() {
+    if (!lastFocus_ || lastFocus_->window() != this || !Usable(lastFocus_)) return false;
+    lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
 }
 
 void FormWidget::FocusFirstTabStop() {
@@ -295,7 +292,8 @@ void Form::Present() { Widget(this)->Present(); }
 void Form::Hide() { Widget(this)->hide(); }
 bool Form::OnScreen() const { return Widget(this)->isVisible(); }
 bool Form::ClassicColours() const { return Widget(this)->ClassicColours(); }
-void Form::BecameCurrent() { Widget(this)->BecameCurrent(); }
+bool Form::RestoreFocus() { return Widget(this)->RestoreFocus(); }
+void Form::FocusFirstTabStop() { Widget(this)->FocusFirstTabStop(); }
 void Form::BringToFront() {
     Widget(this)->raise();
     Widget(this)->activateWindow();

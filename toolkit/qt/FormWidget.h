@@ -32,7 +32,7 @@ public:
     void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
 
     bool ClassicColours() const { return classic_; }
-    void BecameCurrent();
+    bool RestoreFocus();
     void ReleaseHiddenFrame();
 
     // The parent of the form's own controls: the form itself, or its scrolling contents.
