@@ -250,11 +250,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             return 0;
         }
         // Back from a message box or another program: the focus returns where it was.
-        if (n->lastFocus != nullptr && IsChild(hwnd, n->lastFocus) && Usable(n->lastFocus)) {
-            SetFocus(n->lastFocus);
-        } else {
-            FocusFirstTabStop(form);
-        }
+        if (!form->RestoreFocus()) form->FocusFirstTabStop();
         app.MakeCurrent(form);  // a repeat changes nothing
         return 0;
     case WM_CLOSE:
@@ -420,15 +416,14 @@ bool Form::ClassicColours() const { return native_->classic; }
 
 bool Form::OnScreen() const { return IsWindowVisible(native_->hwnd) != FALSE; }
 
-void Form::BecameCurrent() {
+bool Form::RestoreFocus() {
     HWND last = native_->lastFocus;
-    if (last != nullptr && IsChild(native_->hwnd, last) && Usable(last)) {
-        SetFocus(last);
-    } else {
-        FocusFirstTabStop(this);
-    }
-    Application::Instance().Invoke(onActivate_, OnFailure::Report);
+    if (last == nullptr || !IsChild(native_->hwnd, last) || !Usable(last)) return false;
+    SetFocus(last);
+    return true;
 }
+
+void Form::FocusFirstTabStop() { win32::FocusFirstTabStop(this); }
 
 void Form::BringToFront() {
     SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
