@@ -90,3 +90,18 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIRON_SANITIZE=ON $(CMAKE_ARGS)
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j2
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600 --label-exclude style
+
+.PHONY: windows test-windows
+
+# The Windows program, cross-built with MinGW-w64 into $(WINDOWS_BUILD): taviron.exe (static, stripped), the
+# zip to hand out, and the tests, which `make test-windows` runs under Wine (one prefix and wineserver for all).
+WINDOWS_BUILD ?= build-windows
+windows:
+	@sh tools/deps.sh windows
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=ON $(CMAKE_ARGS)
+	cmake --build $(WINDOWS_BUILD) -j2
+
+test-windows: windows
+	status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 300 || status=$$?; \
+	  tools/wine-run --home $(WINDOWS_BUILD)/wine --stop; exit $$status

@@ -7,8 +7,10 @@
 #include <csignal>
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
     // A terminal or pipe that has gone away loses the program's messages, not the program.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (const std::optional<int> status = shell::AnswerCommandLine(argc, argv)) return *status;
     toolkit::WatchForUnreachableDisplay(argc, argv);
     windows::NameTheProgram();

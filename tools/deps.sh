@@ -1,10 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages that building (run) or building and testing (test) need, named for this release.
-# Usage: tools/deps.sh run|test
+# Installs the Debian packages that building (run), building and testing (test), or cross-building the Windows
+# program and testing it under Wine (windows) need, named for this release.
+# Usage: tools/deps.sh run|test|windows
 # Most names are the same on Debian 12, 13 and testing; the few that follow the release are looked up in apt's
 # lists, and a tool that a release does not carry is left out with a line saying so (what needs it skips).
 set -eu
-what=${1:?usage: tools/deps.sh run|test}
+what=${1:?usage: tools/deps.sh run|test|windows}
 
 RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
@@ -18,6 +19,11 @@ TEST="libgtest-dev
       dpkg-dev file lintian valgrind gdb man-db python3
       orca python3-pyatspi at-spi2-core dbus libglib2.0-bin
       clang-format-22 clang-tidy-22"
+# The Windows program: the MinGW-w64 cross compiler, GoogleTest's sources to cross-build, Wine with its own fonts,
+# the Russian locale's sources (Wine picks its Cyrillic faces by the locale), and the desktop the end-to-end runs use.
+WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+         wine wine64 fonts-wine fonts-liberation2 locales
+         xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
 # Tools some releases do not carry: benchmarks and their helpers do without them.
@@ -26,7 +32,12 @@ TEST_OPTIONAL="hyperfine"
 installed() { dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed'; }
 
 wanted=$RUN patterns= optional=
-if [ "$what" = test ]; then wanted="$RUN $TEST" patterns=$TEST_PATTERNS optional=$TEST_OPTIONAL; fi
+case $what in
+run) ;;
+test) wanted="$RUN $TEST" patterns=$TEST_PATTERNS optional=$TEST_OPTIONAL ;;
+windows) wanted=$WINDOWS ;;
+*) echo "usage: tools/deps.sh run|test|windows" >&2; exit 2 ;;
+esac
 
 missing= unresolved=
 for p in $wanted; do installed "$p" || missing="$missing $p"; done
@@ -54,5 +65,10 @@ for p in $optional; do
     fi
 done
 [ -z "$missing" ] && exit 0
-echo "Installing what $( [ "$what" = test ] && echo 'building and testing' || echo 'building and running') need:$missing"
+case $what in
+run) purpose='building and running' ;;
+test) purpose='building and testing' ;;
+windows) purpose='the Windows build and its tests under Wine' ;;
+esac
+echo "Installing what $purpose need:$missing"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

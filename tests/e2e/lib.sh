@@ -170,3 +170,6 @@ settled_frame_of() {
     done
     fail "window $1 keeps moving: $now"
 }
+
+# A program of another platform (the Windows one under Wine) brings its own ways of starting and driving it.
+if [ -n "${E2E_PLATFORM:-}" ]; then source "$E2E_PLATFORM"; fi

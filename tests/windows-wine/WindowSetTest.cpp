@@ -1,0 +1,269 @@
+// The windows on the Win32 backend: captions byte for byte, sizes, frames, owner; Form1's keys, names, notice,
+// failures.
+#include "ProgramStart.h"
+#include "SharedTexts.h"
+#include "SpokenTexts.h"
+#include "Unit1.h"
+#include "WindowSet.h"
+#include "win32/Native.h"
+
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+using namespace toolkit;
+
+namespace {
+
+std::wstring TextOf(HWND hwnd) {
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+Size ClientOf(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return {r.right, r.bottom};
+}
+
+// Each case starts a program of its own (CTest runs each in a process of its own).
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        windows::NameTheProgram();
+        application = std::make_unique<Application>(argc, argv);
+        windows::StartTheProgram(*application);
+    }
+    void TearDown() override { application.reset(); }
+
+    // Sends a key to the focused control as the loop would, through the keyboard rules first.
+    static void Key(WPARAM key) {
+        MSG msg{GetFocus(), WM_KEYDOWN, key, 1};
+        if (!win32::PreFilter(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    int argc = 1;
+    char name[8] = "taviron";
+    char* args[2] = {name, nullptr};
+    char** argv = args;
+    std::unique_ptr<Application> application;
+};
+
+enum class Frame { Tool, SizeableTool, Dialog };
+
+struct WindowCase {
+    quiz::WindowId window;
+    Frame frame;
+    Size client;  // empty: given by its outer size
+    Size outer;
+};
+
+}  // namespace
+
+TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
+    using enum quiz::WindowId;
+    const WindowCase cases[] = {
+        {Form1, Frame::Tool, {650, 500}, {}},          {AboutBox, Frame::Dialog, {363, 519}, {}},
+        {Form3, Frame::Tool, {650, 500}, {}},          {Form4, Frame::Tool, {650, 500}, {}},
+        {Form5, Frame::Tool, {650, 500}, {}},          {Form6, Frame::Tool, {650, 500}, {}},
+        {Form7, Frame::Tool, {650, 500}, {}},          {Form8, Frame::Tool, {650, 500}, {}},
+        {Form9, Frame::Tool, {650, 500}, {}},          {Form10, Frame::Tool, {650, 500}, {}},
+        {Form11, Frame::Tool, {650, 500}, {}},         {Form12, Frame::Tool, {650, 500}, {}},
+        {Form13, Frame::Tool, {650, 500}, {}},         {Form15, Frame::Tool, {650, 500}, {}},
+        {Form16, Frame::SizeableTool, {}, {870, 784}},
+    };
+    HWND owner = win32::ApplicationWindow();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(TextOf(owner), win32::Wide(shell::ApplicationTitle));
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::string(quiz::NameOf(c.window)));
+        HWND hwnd = win32::WindowOf(FormOf(c.window));
+        ASSERT_NE(hwnd, nullptr);
+        const std::string caption =
+            c.window == AboutBox ? std::string(shell::AboutCaption) : shell::TitleLine(c.window);
+        EXPECT_EQ(TextOf(hwnd), win32::Wide(caption));
+        EXPECT_EQ(GetWindow(hwnd, GW_OWNER), owner);
+        if (!c.client.IsEmpty()) {
+            EXPECT_EQ(ClientOf(hwnd), c.client);
+        }
+        if (!c.outer.IsEmpty()) {
+            RECT r;
+            GetWindowRect(hwnd, &r);
+            EXPECT_EQ((Size{r.right - r.left, r.bottom - r.top}), c.outer);
+        }
+        const LONG style = GetWindowLongW(hwnd, GWL_STYLE), ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+        EXPECT_TRUE(style & WS_SYSMENU) << "no close box";
+        EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) << "a box besides the close box";
+        EXPECT_EQ((ex & WS_EX_TOOLWINDOW) != 0, c.frame != Frame::Dialog);
+        EXPECT_EQ((style & WS_THICKFRAME) != 0, c.frame == Frame::SizeableTool);
+        EXPECT_EQ((ex & WS_EX_DLGMODALFRAME) != 0, c.frame == Frame::Dialog);
+        EXPECT_EQ((style & (WS_VSCROLL | WS_HSCROLL)) != 0, c.frame == Frame::SizeableTool) << "scroll bars";
+    }
+}
+
+TEST_F(Program, Form1WrapsItsLabelsKeepingEveryBlank) {
+    for (const Label* label : {Form1->Label1, Form1->Label2}) {
+        std::string joined;
+        for (const std::string& line : label->Lines()) joined += line;
+        EXPECT_EQ(joined, label->Text());
+    }
+    EXPECT_EQ(Form1->Label1->Lines().size(), 2u) << "\"Тавирон.    Выпуск 3.     \" in its 190-pixel box";
+}
+
+TEST_F(Program, Form1KeysMoveAmongTheControlsAsDesigned) {
+    Form1->Show();
+    HWND exit = win32::WindowOf(Form1->BitBtn1), about = win32::WindowOf(Form1->BitBtn2),
+         next = win32::WindowOf(Form1->BitBtn3);
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(GetFocus(), nullptr);
+    ASSERT_EQ(GetFocus(), exit) << "the first tab stop has the focus";
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), about);
+    Key(VK_TAB);  // no option is checked yet: none is a tab stop
+    EXPECT_EQ(GetFocus(), next);
+    Key(VK_UP);  // the control before it with the same parent, checked as it is reached
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton3));
+    EXPECT_TRUE(Form1->RadioButton3->Checked());
+    Key(VK_UP);
+    EXPECT_TRUE(Form1->RadioButton2->Checked());
+    EXPECT_FALSE(Form1->RadioButton3->Checked());
+    Key(VK_ESCAPE);  // nothing
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton2));
+    EXPECT_TRUE(Form1->OnScreen());
+    Key(VK_TAB);  // from the checked option to the next tab stop
+    EXPECT_EQ(GetFocus(), next);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), exit);
+    Key(VK_TAB);  // and round again
+    EXPECT_EQ(GetFocus(), about);
+}
+
+// What Windows' own accessibility (the default objects of oleacc) reads as each control's name.
+TEST_F(Program, Form1sControlsReachAccessibilityByName) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const struct {
+        const Control* control;
+        std::string name;
+    } cases[] = {
+        {Form1->Label1, Form1->Label1->Text()},  // the whole text, every blank kept, whatever the lines
+        {Form1->Label2, Form1->Label2->Text()},
+        {Form1->StaticText1, Form1->StaticText1->Text()},
+        {Form1->Panel1, std::string(spoken::SidePanel)},
+        {Form1->Panel2, std::string(spoken::QuestionPanel)},
+        {Form1->Image1, std::string(spoken::PhotographName)},
+        {Form1->RadioButton2, "Иона"},
+        {Form1->BitBtn3, "Дальше"},
+    };
+    for (const auto& [control, expected] : cases) {
+        SCOPED_TRACE(control->Name());
+        IAccessible* accessible = nullptr;
+        const HRESULT made = AccessibleObjectFromWindow(win32::WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                                        __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+        ASSERT_TRUE(SUCCEEDED(made)) << std::hex << made;
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR got = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &got), S_OK);
+        EXPECT_EQ(got != nullptr ? std::wstring(got) : std::wstring(), win32::Wide(expected));
+        SysFreeString(got);
+        accessible->Release();
+    }
+}
+
+namespace {
+
+// What a message box showed, read while it is up, and answered as the user would (with Enter).
+struct BoxSeen {
+    int count = 0;
+    std::wstring caption, text;
+    HWND owner = nullptr;
+    RECT frame{};
+    UINT icon = 0;
+};
+BoxSeen seen;
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) -> BOOL {
+            wchar_t cls[16] = {};
+            GetClassNameW(hwnd, cls, 16);
+            if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+            ++seen.count;
+            seen.caption = TextOf(hwnd);
+            seen.owner = GetWindow(hwnd, GW_OWNER);
+            GetWindowRect(hwnd, &seen.frame);
+            EnumChildWindows(
+                hwnd,
+                [](HWND child, LPARAM) -> BOOL {
+                    wchar_t kind[16] = {};
+                    GetClassNameW(child, kind, 16);
+                    const LONG style = GetWindowLongW(child, GWL_STYLE);
+                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) seen.icon = 1;
+                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) != SS_ICON &&
+                        !TextOf(child).empty())
+                        seen.text = TextOf(child);
+                    return TRUE;
+                },
+                0);
+            PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+RECT PrimaryScreen() {
+    MONITORINFO info{sizeof info};
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcMonitor;
+}
+
+}  // namespace
+
+TEST_F(Program, NextWithoutAChoiceShowsTheNoticeCentredOnThePrimaryScreen) {
+    Form1->Show();
+    seen = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+    Form1->BitBtn3->Click();  // nothing checked
+    KillTimer(nullptr, timer);
+    ASSERT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.caption, L"Information");
+    EXPECT_EQ(seen.text, win32::Wide("Сделай выбор!"));
+    EXPECT_EQ(seen.icon, 1u) << "no icon";
+    EXPECT_EQ(seen.owner, win32::WindowOf(Form1));
+    const RECT screen = PrimaryScreen();
+    const int dx = (seen.frame.left + seen.frame.right) / 2 - (screen.left + screen.right) / 2;
+    const int dy = (seen.frame.top + seen.frame.bottom) / 2 - (screen.top + screen.bottom) / 2;
+    EXPECT_LE(std::abs(dx), 1);
+    EXPECT_LE(std::abs(dy), 1);
+    EXPECT_TRUE(Form1->OnScreen());
+    EXPECT_EQ(Application::Instance().CurrentForm(), static_cast<Form*>(Form1));
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->BitBtn3)) << "the focus back on Next";
+}
+
+TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
+    Form1->Show();
+    std::string dropped;
+    Application::Instance().WatchDroppedFailures([&](const std::string& detail) { dropped = detail; });
+    seen = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+    Application::Instance().Invoke([] { throw std::runtime_error("no such option"); }, OnFailure::Report);
+    ASSERT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.caption, win32::Wide(shell::ApplicationTitle));
+    EXPECT_NE(seen.text.find(L"no such option"), std::wstring::npos);
+    EXPECT_TRUE(dropped.empty());
+    seen = {};
+    Application::Instance().Invoke([] { throw std::runtime_error("a stale press"); }, OnFailure::Drop);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(seen.count, 0) << "a dropped failure shows nothing";
+    EXPECT_EQ(dropped, "a stale press");
+    EXPECT_TRUE(Form1->OnScreen());
+}

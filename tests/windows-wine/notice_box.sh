@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The notice under Wine: Next without a choice shows MessageBoxW's "Information" box with its frame centred
+# on the primary screen; Enter dismisses it, and so does Esc; Form1 stays, no option counted; Exit ends it.
+source "$(dirname "$0")/../e2e/lib.sh"
+start_desktop 1024x768
+start_program
+w=$(window_titled "${FORM_TITLES[0]}")
+for key in Return Escape; do
+    STEP="notice answered with $key"
+    click_at "$w" 580 468                      # "Дальше" with nothing picked
+    box=$(window_titled "Information")
+    read -r bx by bw bh < <(settled_frame_of "$box")
+    dx=$((bx - (1024 - bw) / 2)); dy=$((by - (768 - bh) / 2))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the box's frame ($bx,$by ${bw}x$bh) is off the centre by $dx,$dy"
+    keys "$box" "$key"
+    gone "Information"
+    [ "$(window_titled "${FORM_TITLES[0]}")" = "$w" ] || fail "Form1 left the screen"
+    # The box gives the keyboard back to the form it came from (and the form takes clicks again).
+    for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] || fail "Form1 is not active again"
+    sleep 0.2
+done
+STEP="exit"
+click_at "$w" 165 468                          # "Выход"
+expect_exit_0
+echo "passed"

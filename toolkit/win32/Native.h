@@ -1,0 +1,99 @@
+// How the Win32 backend stands behind the face: the window of each component and what it draws with.
+#pragma once
+
+#include "Accessibility.h"
+#include "Application.h"
+#include "Controls.h"
+#include "Form.h"
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace toolkit {
+
+// A component's window and the definition it was made from; the window's user data points back here.
+class Native {
+public:
+    enum class Kind { Form, Contents, Panel, Label, StaticText, Radio, Button, Image, Group };
+    Native(Kind k, Control* c) : kind(k), control(c) {}
+
+    Kind kind;
+    Control* control;  // none for a group
+    HWND hwnd = nullptr;
+    Rect bounds;  // in the design's pixels, within the parent
+    Colour colour = clWindowText;
+    Panel::Bevel bevel = Panel::Bevel::None;
+    Font font;
+    TextOptions options = 0;
+    Rect design;  // a text control's box as defined
+    std::string text;
+    std::vector<std::string> lines;
+    std::string picture;
+    Image::Fit fit = Image::Fit::Natural;
+    std::function<void()> click;
+    OnFailure onFailure{};
+    bool windowed = false;           // takes part in its parent's tab order
+    std::vector<Control*> tabOrder;  // of a container: its windowed controls
+    std::string accessibleName, accessibleDescription;
+    // Of a form.
+    bool placed = false;
+    bool classic = false;
+    bool painted = false;
+    HWND lastFocus = nullptr;
+};
+
+namespace win32 {
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// The design's pixels at the display's density.
+int Scaled(int px);
+int Unscaled(int px);
+RECT ScaledRect(Rect r);
+
+Native* NativeOf(HWND hwnd);
+Form* FormOf(HWND hwnd);  // the form whose window hwnd is, or holds
+HWND WindowOf(const Control* control);
+HWND ApplicationWindow();
+
+HFONT FontFor(const Font& font);
+int TextWidth(const Font& font, std::string_view utf8);
+int LineHeight(const Font& font);
+// A design colour on this desktop; `classic`: the design's own light scheme for the desktop's colours.
+COLORREF Resolve(Colour colour, bool classic);
+// What shows behind a control: the colour of its nearest panel, or of its form.
+Colour BackgroundOf(const Control* control);
+bool ClassicOf(const Control* control);
+
+// The classes of the backend's windows.
+extern const wchar_t* const kFormClass;
+extern const wchar_t* const kContainerClass;
+extern const wchar_t* const kTextClass;
+extern const wchar_t* const kImageClass;
+void RegisterClasses();
+void RegisterFormClass();
+LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, bool* handled);
+
+// Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
+bool PreFilter(MSG& msg);
+void FocusFirstTabStop(Form* form);
+
+}  // namespace win32
+
+struct Application::Platform {
+    HWND window = nullptr;  // hidden; owns the task-bar button and the forms
+    HICON icon = nullptr;
+    std::deque<std::function<void()>> later;
+    std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;
+    HDC measure = nullptr;
+};
+
+}  // namespace toolkit

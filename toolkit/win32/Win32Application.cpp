@@ -1,0 +1,229 @@
+// The application on Win32: its hidden window that owns the task-bar button and the forms, the loop, later work.
+#include "Native.h"
+
+#include "Platform.h"
+#include "rules/Colours.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace toolkit {
+namespace win32 {
+namespace {
+
+constexpr UINT kLater = WM_APP + 1;
+const wchar_t* const kApplicationClass = L"TavironApplication";
+int dpi = USER_DEFAULT_SCREEN_DPI;
+
+LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case kLater: {
+        auto& later = Application::Instance().Native().later;
+        if (later.empty()) return 0;  // forgotten meanwhile
+        const std::function<void()> work = std::move(later.front());
+        later.pop_front();
+        Application::Instance().Invoke(work, OnFailure::Report);
+        return 0;
+    }
+    case WM_CLOSE:  // the task bar's Close ends the program
+        Application::Instance().Terminate();
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+std::wstring Wide(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+std::string Utf8(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
+    return utf8;
+}
+
+int Scaled(int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); }
+int Unscaled(int px) { return MulDiv(px, USER_DEFAULT_SCREEN_DPI, dpi); }
+
+Native* NativeOf(HWND hwnd) {
+    return hwnd != nullptr ? reinterpret_cast<Native*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+Form* FormOf(HWND hwnd) {
+    if (hwnd == nullptr) return nullptr;
+    HWND root = GetAncestor(hwnd, GA_ROOT);
+    wchar_t cls[32] = {};
+    GetClassNameW(root, cls, 32);
+    if (std::wstring_view(cls) != kFormClass) return nullptr;
+    Native* n = NativeOf(root);
+    return n != nullptr ? static_cast<Form*>(n->control) : nullptr;
+}
+
+HWND WindowOf(const Control* control) { return control != nullptr ? control->Handle()->hwnd : nullptr; }
+
+HWND ApplicationWindow() { return Application::Instance().Native().window; }
+
+HFONT FontFor(const Font& font) {
+    auto& fonts = Application::Instance().Native().fonts;
+    const auto key = std::make_tuple(static_cast<int>(font.face), font.px, font.bold, font.underline);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const wchar_t* face = font.face == Font::Face::TimesNewRoman ? L"Times New Roman" : L"MS Sans Serif";
+    // A negative height asks for the character height, as the design gives it.
+    HFONT made = CreateFontW(-Scaled(font.px), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, face);
+    fonts.emplace(key, made);
+    return made;
+}
+
+int TextWidth(const Font& font, std::string_view utf8) {
+    HDC dc = Application::Instance().Native().measure;
+    SelectObject(dc, FontFor(font));
+    const std::wstring wide = Wide(utf8);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return Unscaled(extent.cx);
+}
+
+int LineHeight(const Font& font) {
+    HDC dc = Application::Instance().Native().measure;
+    SelectObject(dc, FontFor(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return Unscaled(metrics.tmHeight);
+}
+
+COLORREF Resolve(Colour colour, bool classic) {
+    if (colour.IsDesktops() && classic) {
+        const Rgb rgb = rules::ClassicColour(colour);
+        return RGB(rgb.r, rgb.g, rgb.b);
+    }
+    switch (colour.Which()) {
+    case Colour::Kind::Fixed:
+        break;
+    case Colour::Kind::GradientActiveCaption:
+        return GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+    case Colour::Kind::GradientInactiveCaption:
+        return GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
+    case Colour::Kind::ScrollBar:
+        return GetSysColor(COLOR_SCROLLBAR);
+    case Colour::Kind::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    const Rgb rgb = colour.Fixed();
+    return RGB(rgb.r, rgb.g, rgb.b);
+}
+
+Colour BackgroundOf(const Control* control) {
+    for (const Control* up = control->Parent(); up != nullptr; up = up->Parent()) {
+        const Native* n = up->Handle();
+        if (n->kind == Native::Kind::Panel) return n->colour;
+        if (n->kind == Native::Kind::Form) return static_cast<const Form*>(up)->Definition().colour;
+    }
+    return clGradientInactiveCaption;
+}
+
+bool ClassicOf(const Control* control) {
+    const Control* top = control;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return top->Handle()->kind == Native::Kind::Form && top->Handle()->classic;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+Application::Application(int&, char**, FontChoice) : platform_(std::make_unique<Platform>()) {
+    instance_ = this;
+    // Every monitor at its own density; the design's pixels are scaled by the system's.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    dpi = static_cast<int>(GetDpiForSystem());
+    RegisterClasses();
+    RegisterFormClass();
+    WNDCLASSEXW cls{sizeof cls};
+    cls.lpfnWndProc = ApplicationProc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = kApplicationClass;
+    RegisterClassExW(&cls);
+    // A window of no size at the screen's centre: the program's one entry in the task bar, owner of every form.
+    platform_->window = CreateWindowExW(0, kApplicationClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    platform_->measure = CreateCompatibleDC(nullptr);
+    platform_->icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+Application::~Application() {
+    DiscardForms();
+    for (auto& [key, font] : platform_->fonts) DeleteObject(font);
+    DeleteDC(platform_->measure);
+    DestroyWindow(platform_->window);
+    instance_ = nullptr;
+}
+
+void Application::NameProgram(std::string_view, std::string_view) {
+    // Windows knows the program by its file and its version record; the task bar shows the title.
+}
+
+void Application::SetIcon(std::string_view) {
+    // The picture is the program's own icon resource, which the file carries for Explorer too.
+    if (platform_->icon == nullptr) return;
+    const auto set = [this](HWND hwnd) {
+        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(platform_->icon));
+        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(platform_->icon));
+    };
+    set(platform_->window);
+    for (Form* form : forms_) set(WindowOf(form));
+}
+
+int Application::Run() {
+    // Without a desktop to show it on (a Wine with no display), the program ends at once, saying why.
+    if (MainForm() == nullptr || WindowOf(MainForm()) == nullptr) {
+        std::fputs("taviron: the window system made no window; there is no desktop to show the program on.\n", stderr);
+        return 1;
+    }
+    SetWindowTextW(platform_->window, Wide(title_).c_str());
+    ShowWindow(platform_->window, SW_SHOWNA);
+    if (Form* main = MainForm()) main->Show();
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (PreFilter(msg)) continue;
+        if (Form* form = FormOf(msg.hwnd); form != nullptr && IsDialogMessageW(WindowOf(form), &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    for (Form* form : forms_) ShowWindow(WindowOf(form), SW_HIDE);
+    return 0;
+}
+
+void Application::Terminate() {
+    if (terminating_) return;
+    terminating_ = true;
+    PostQuitMessage(0);  // the loop ends once the running handler has returned
+}
+
+void Application::ShowError(const std::string& message) const {
+    const Form* owner = CurrentForm();
+    MessageBoxW(owner != nullptr ? WindowOf(owner) : platform_->window, Wide(message).c_str(), Wide(title_).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+void Application::Later(std::function<void()> work) {
+    platform_->later.push_back(std::move(work));
+    PostMessageW(platform_->window, kLater, 0, 0);
+}
+
+void Application::ForgetLater() { platform_->later.clear(); }
+
+}  // namespace toolkit

@@ -1,0 +1,468 @@
+// The controls as Win32 windows: panels, texts laid out by the design's wrap, options, owner-drawn buttons, pictures.
+#include "Native.h"
+
+#include "rules/Colours.h"
+#include "rules/TextWrap.h"
+
+#include <wincodec.h>
+
+#include <algorithm>
+
+namespace toolkit {
+namespace win32 {
+namespace {
+
+// The window of a control: a child of its parent's window, at its place in the design's pixels.
+HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::wstring& text, DWORD style) {
+    native->hwnd =
+        CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, Scaled(native->bounds.x),
+                        Scaled(native->bounds.y), Scaled(native->bounds.width), Scaled(native->bounds.height),
+                        WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    return native->hwnd;
+}
+
+void JoinTabOrder(Native* native, Control* parent) {
+    native->windowed = true;
+    parent->Handle()->tabOrder.push_back(native->control);
+}
+
+void Place(Native* native) {
+    SetWindowPos(native->hwnd, nullptr, Scaled(native->bounds.x), Scaled(native->bounds.y),
+                 Scaled(native->bounds.width), Scaled(native->bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A text control's lines and size, as the design lays it out (the same rule as on every platform).
+void LayOut(Native* n) {
+    const auto measure = [n](std::string_view piece) { return TextWidth(n->font, piece); };
+    const bool wrap = (n->options & WordWrap) != 0;
+    const int lineHeight = LineHeight(n->font);
+    if (n->kind == Native::Kind::StaticText && !(n->options & Fixed)) {
+        n->lines = {n->text};
+        const int height = n->text.empty() ? 0 : lineHeight;
+        n->bounds = {n->design.x, n->design.y, TextWidth(n->font, n->text) + 4, height + 4};
+    } else {
+        n->lines = wrap ? rules::WrapText(n->text, measure, n->design.width) : std::vector<std::string>{n->text};
+        if (n->options & Fixed) {
+            n->bounds = n->design;
+        } else {
+            int width = 0;
+            for (const std::string& line : n->lines) width = std::max(width, TextWidth(n->font, line));
+            n->bounds = {n->design.x, n->design.y, width, static_cast<int>(n->lines.size()) * lineHeight};
+        }
+    }
+    if (n->hwnd != nullptr) {
+        Place(n);
+        InvalidateRect(n->hwnd, nullptr, TRUE);
+    }
+}
+
+// A picture built in as a resource named by its file's stem, decoded by the platform's imaging component.
+HBITMAP Decode(const std::string& picture) {
+    std::string stem = picture.substr(0, picture.find('.'));
+    std::replace(stem.begin(), stem.end(), '-', '_');
+    HRSRC found = FindResourceW(nullptr, Wide(stem).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    if (found == nullptr) return nullptr;
+    const void* bytes = LockResource(LoadResource(nullptr, found));
+    const DWORD size = SizeofResource(nullptr, found);
+    static const bool comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    (void)comReady;
+    IWICImagingFactory* factory = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
+        return nullptr;
+    HBITMAP bitmap = nullptr;
+    IWICStream* stream = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    if (SUCCEEDED(factory->CreateStream(&stream)) &&
+        SUCCEEDED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnLoad, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom))) {
+        UINT width = 0, height = 0;
+        converter->GetSize(&width, &height);
+        BITMAPINFO info{};
+        info.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), static_cast<LONG>(width), -static_cast<LONG>(height), 1, 32, BI_RGB};
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        if (bitmap != nullptr &&
+            FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+            DeleteObject(bitmap);
+            bitmap = nullptr;
+        }
+    }
+    for (IUnknown* object : std::initializer_list<IUnknown*>{converter, frame, decoder, stream, factory})
+        if (object != nullptr) object->Release();
+    return bitmap;
+}
+
+// Thirteen windows show the same photograph: each picture is decoded once, when first painted.
+HBITMAP Picture(const std::string& picture) {
+    static std::map<std::string, HBITMAP> decoded;
+    auto it = decoded.find(picture);
+    if (it == decoded.end()) it = decoded.emplace(picture, Decode(picture)).first;
+    return it->second;
+}
+
+void PaintText(HWND hwnd, Native* n) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const bool classic = ClassicOf(n->control);
+    HBRUSH back = CreateSolidBrush(Resolve(BackgroundOf(n->control), classic));
+    FillRect(dc, &client, back);
+    DeleteObject(back);
+    SelectObject(dc, FontFor(n->font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Resolve(n->font.colour, classic));
+    const int lineHeight = Scaled(LineHeight(n->font));
+    int top = 0;
+    for (const std::string& line : n->lines) {
+        if (top >= client.bottom) break;  // cut off at the bottom of the box
+        const std::wstring wide = Wide(line);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        const int x = (n->options & Centred) ? (client.right - extent.cx) / 2 : 0;
+        TextOutW(dc, x, top, wide.c_str(), static_cast<int>(wide.size()));
+        top += lineHeight;
+    }
+    EndPaint(hwnd, &ps);
+}
+
+void PaintImage(HWND hwnd, Native* n) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH back = CreateSolidBrush(Resolve(BackgroundOf(n->control), ClassicOf(n->control)));
+    FillRect(dc, &client, back);
+    DeleteObject(back);
+    if (HBITMAP bitmap = Picture(n->picture)) {
+        BITMAP info{};
+        GetObjectW(bitmap, sizeof info, &info);
+        int width = Scaled(info.bmWidth), height = Scaled(info.bmHeight);
+        if (n->fit == Image::Fit::ShrinkToFit && (width > client.right || height > client.bottom)) {
+            const double scale = std::min(double(client.right) / width, double(client.bottom) / height);
+            width = int(width * scale);
+            height = int(height * scale);
+        }
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ before = SelectObject(source, bitmap);
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, 0, 0, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        SelectObject(source, before);
+        DeleteDC(source);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+void PaintPanel(HWND hwnd, Native* n) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const Colour colour = n->kind == Native::Kind::Panel ? n->colour : BackgroundOf(n->control);
+    HBRUSH back = CreateSolidBrush(Resolve(colour, ClassicOf(n->control)));
+    FillRect(dc, &client, back);
+    DeleteObject(back);
+    // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
+    if (n->bevel == Panel::Bevel::Raised) DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    Native* n = NativeOf(hwnd);
+    if (n != nullptr && message == WM_PAINT) {
+        PaintText(hwnd, n);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_NCHITTEST && n != nullptr && n->kind == Native::Kind::Label)
+        return HTTRANSPARENT;  // a graphic control: clicks go to what lies below
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    Native* n = NativeOf(hwnd);
+    if (n != nullptr && message == WM_PAINT) {
+        PaintImage(hwnd, n);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    bool handled = false;
+    const LRESULT result = ContainerMessage(hwnd, message, wparam, lparam, &handled);
+    if (handled) return result;
+    Native* n = NativeOf(hwnd);
+    if (n != nullptr && message == WM_PAINT) {
+        PaintPanel(hwnd, n);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item, Native* n) {
+    RECT r = item.rcItem;
+    HDC dc = item.hDC;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const bool focused = (item.itemState & ODS_FOCUS) != 0;
+    if (focused) {  // the button that Enter presses wears a dark outline
+        FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+        InflateRect(&r, -1, -1);
+    }
+    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    SelectObject(dc, FontFor(n->font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : Resolve(n->font.colour, false));
+    RECT text = r;
+    if (pressed) OffsetRect(&text, 1, 1);
+    const std::wstring caption = Wide(n->text);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (focused) {
+        InflateRect(&r, -3, -3);
+        DrawFocusRect(dc, &r);
+    }
+}
+
+}  // namespace
+
+const wchar_t* const kContainerClass = L"TavironContainer";
+const wchar_t* const kTextClass = L"TavironText";
+const wchar_t* const kImageClass = L"TavironImage";
+
+void RegisterClasses() {
+    const auto add = [](const wchar_t* name, WNDPROC proc) {
+        WNDCLASSEXW cls{sizeof cls};
+        cls.lpfnWndProc = proc;
+        cls.hInstance = GetModuleHandleW(nullptr);
+        cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        cls.lpszClassName = name;
+        RegisterClassExW(&cls);
+    };
+    add(kContainerClass, ContainerProc);
+    add(kTextClass, TextProc);
+    add(kImageClass, ImageProc);
+}
+
+// What a window that holds controls does for them: their clicks, their colours, the buttons' faces.
+LRESULT ContainerMessage(HWND, UINT message, WPARAM wparam, LPARAM lparam, bool* handled) {
+    *handled = true;
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
+            Native* n = NativeOf(reinterpret_cast<HWND>(lparam));
+            if (n == nullptr) break;
+            if (n->kind == Native::Kind::Radio) {
+                static_cast<RadioButton*>(n->control)->SetChecked(true);
+            } else if (n->kind == Native::Kind::Button) {
+                static_cast<BitBtn*>(n->control)->Click();
+            }
+            return 0;
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+        if (Native* n = NativeOf(item->hwndItem); n != nullptr && n->kind == Native::Kind::Button) {
+            DrawButton(*item, n);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (Native* n = NativeOf(reinterpret_cast<HWND>(lparam))) {
+            const bool classic = ClassicOf(n->control);
+            HDC dc = reinterpret_cast<HDC>(wparam);
+            SetTextColor(dc, Resolve(n->font.colour, classic));
+            SetBkColor(dc, Resolve(BackgroundOf(n->control), classic));
+            // One brush per colour, kept: the controls ask on every paint.
+            static std::map<COLORREF, HBRUSH> brushes;
+            const COLORREF back = Resolve(BackgroundOf(n->control), classic);
+            auto it = brushes.find(back);
+            if (it == brushes.end()) it = brushes.emplace(back, CreateSolidBrush(back)).first;
+            return reinterpret_cast<LRESULT>(it->second);
+        }
+        break;
+    default:
+        break;
+    }
+    *handled = false;
+    return 0;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+void Component::ReleaseNative(Native* native) {
+    if (native == nullptr) return;
+    if (native->hwnd != nullptr && IsWindow(native->hwnd)) {
+        SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(native->hwnd);
+    }
+    delete native;
+}
+
+Rect Control::Bounds() const { return native_->bounds; }
+
+void Control::SetBounds(Rect bounds) {
+    native_->bounds = bounds;
+    native_->design = bounds;
+    Place(native_);
+}
+
+void Control::SetVisible(bool visible) {
+    if (native_->kind == Native::Kind::Form) {
+        auto* form = static_cast<Form*>(this);
+        visible ? form->Show() : form->Hide();
+        return;
+    }
+    ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::Visible() const { return (GetWindowLongW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Control::Focus() {
+    HWND root = GetAncestor(native_->hwnd, GA_ROOT);
+    if (Native* form = NativeOf(root)) form->lastFocus = native_->hwnd;
+    if (GetActiveWindow() == root) SetFocus(native_->hwnd);
+}
+
+void Control::SetAccessibleName(std::string_view name) {
+    native_->accessibleName = name;
+    // A panel shows no text of its own: its window text is the name Windows' accessibility reads.
+    if (native_->kind == Native::Kind::Panel) SetWindowTextW(native_->hwnd, Wide(name).c_str());
+}
+void Control::SetAccessibleDescription(std::string_view description) { native_->accessibleDescription = description; }
+
+Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
+    : Control(parent, name), colour_(colour) {
+    native_ = new Native(Native::Kind::Panel, this);
+    native_->bounds = rect;
+    native_->colour = colour;
+    native_->bevel = bevel;
+    JoinTabOrder(native_, parent);
+    MakeChild(native_, parent, kContainerClass, L"", WS_CLIPCHILDREN);
+}
+
+TextControl::TextControl(Control* parent, std::string_view name) : Control(parent, name) {}
+
+std::string TextControl::Text() const { return native_->text; }
+
+void TextControl::SetText(std::string_view text) {
+    native_->text = text;
+    SetWindowTextW(native_->hwnd, Wide(text).c_str());  // what assistive technology reads
+    LayOut(native_);
+}
+
+std::vector<std::string> TextControl::Lines() const { return native_->lines; }
+
+Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+             TextOptions options)
+    : TextControl(parent, name) {
+    native_ = new Native(Native::Kind::Label, this);
+    native_->design = rect;
+    native_->font = font;
+    native_->options = options;
+    native_->text = text;
+    LayOut(native_);
+    MakeChild(native_, parent, kTextClass, Wide(text), 0);
+}
+
+StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+                       TextOptions options)
+    : TextControl(parent, name) {
+    native_ = new Native(Native::Kind::StaticText, this);
+    native_->design = rect;
+    native_->font = font;
+    native_->options = options;
+    native_->text = text;
+    LayOut(native_);
+    JoinTabOrder(native_, parent);
+    MakeChild(native_, parent, kTextClass, Wide(text), 0);
+}
+
+void StaticText::SetSizing(TextOptions options) {
+    native_->options = options;
+    LayOut(native_);
+}
+
+RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font)
+    : Control(parent, name) {
+    native_ = new Native(Native::Kind::Radio, this);
+    native_->bounds = rect;
+    native_->font = font;
+    native_->text = text;
+    JoinTabOrder(native_, parent);
+    MakeChild(native_, parent, L"BUTTON", Wide(text), BS_RADIOBUTTON);
+    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
+}
+
+bool RadioButton::Checked() const { return SendMessageW(native_->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void RadioButton::SetChecked(bool checked) {
+    SendMessageW(native_->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!checked) return;
+    // One option of a parent is checked at a time.
+    for (Control* sibling : Parent()->Handle()->tabOrder)
+        if (sibling != this && sibling->Handle()->kind == Native::Kind::Radio)
+            SendMessageW(sibling->Handle()->hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+}
+
+BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font)
+    : Control(parent, name) {
+    native_ = new Native(Native::Kind::Button, this);
+    native_->bounds = rect;
+    native_->font = font;
+    native_->text = caption;
+    JoinTabOrder(native_, parent);
+    MakeChild(native_, parent, L"BUTTON", Wide(caption), BS_OWNERDRAW);
+}
+
+void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
+    native_->click = std::move(handler);
+    native_->onFailure = onFailure;
+}
+
+std::string BitBtn::Caption() const { return native_->text; }
+
+void BitBtn::SetCaption(std::string_view caption) {
+    native_->text = caption;
+    SetWindowTextW(native_->hwnd, Wide(caption).c_str());
+    InvalidateRect(native_->hwnd, nullptr, TRUE);
+}
+
+void BitBtn::Click() { Application::Instance().Invoke(native_->click, native_->onFailure); }
+
+Button::Button(Control* parent, std::string_view name, Rect rect, std::string_view caption)
+    : BitBtn(parent, name, rect, caption, DefaultFont()) {}
+
+Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
+             std::string_view description, Fit fit)
+    : Control(parent, name) {
+    native_ = new Native(Native::Kind::Image, this);
+    native_->bounds = rect;
+    native_->picture = picture;
+    native_->fit = fit;
+    native_->accessibleName = shortName;
+    native_->accessibleDescription = description;
+    MakeChild(native_, parent, kImageClass, Wide(shortName), 0);
+}
+
+void SetTabOrder(Control* control, int index) {
+    std::vector<Control*>& order = control->Parent()->Handle()->tabOrder;
+    order.erase(std::remove(order.begin(), order.end(), control), order.end());
+    order.insert(order.begin() + std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size())),
+                 control);
+}
+
+}  // namespace toolkit

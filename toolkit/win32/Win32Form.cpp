@@ -1,0 +1,436 @@
+// The forms as top-level windows owned by the application's window: frames, placement, activation, focus, scrolling.
+#include "Native.h"
+
+#include "rules/Colours.h"
+#include "rules/InputGate.h"
+#include "rules/Keyboard.h"
+#include "rules/Placement.h"
+
+#include <algorithm>
+
+namespace toolkit {
+namespace win32 {
+namespace {
+
+// The scroll box of a form with a scrolling client: the parent of the form's own controls.
+class Contents : public Control {
+public:
+    Contents(Form* form, Size extent) : Control(form, "Contents") {
+        native_ = new Native(Native::Kind::Contents, this);
+        native_->bounds = {0, 0, extent.width, extent.height};
+        native_->hwnd = CreateWindowExW(0, kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                        Scaled(extent.width), Scaled(extent.height), WindowOf(form), nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
+    }
+};
+
+struct Frame {
+    DWORD style, exStyle;
+};
+
+// Tool windows offer only their close box and keep their size; the sheet's frame can be sized; About's is a dialog's.
+Frame FrameOf(const FormDef& def) {
+    const DWORD scroll = def.scrollExtent.IsEmpty() ? 0 : WS_VSCROLL | WS_HSCROLL;
+    switch (def.border) {
+    case BorderStyle::ToolWindow:
+        return {WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | scroll, WS_EX_TOOLWINDOW};
+    case BorderStyle::SizeToolWin:
+        return {WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | scroll, WS_EX_TOOLWINDOW};
+    case BorderStyle::Dialog:
+        return {WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | scroll, WS_EX_DLGMODALFRAME};
+    }
+    return {WS_CAPTION | WS_SYSMENU, 0};
+}
+
+// The screens' rectangles in pixels, the primary first.
+std::vector<Rect> Screens() {
+    std::vector<Rect> screens;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+            MONITORINFO info{sizeof info};
+            GetMonitorInfoW(monitor, &info);
+            const RECT& r = info.rcMonitor;
+            auto* list = reinterpret_cast<std::vector<Rect>*>(data);
+            const Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+            if (info.dwFlags & MONITORINFOF_PRIMARY) {
+                list->insert(list->begin(), rect);
+            } else {
+                list->push_back(rect);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&screens));
+    if (screens.empty()) screens.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    return screens;
+}
+
+Rect WindowRect(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+rules::ControlKind KindOf(const Native* n) {
+    if (n->kind == Native::Kind::Button) return rules::ControlKind::PushButton;
+    if (n->kind == Native::Kind::Radio) return rules::ControlKind::RadioButton;
+    return rules::ControlKind::Other;
+}
+
+bool Usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+
+bool IsTabStop(const Native* n) {
+    const bool checked = n->kind == Native::Kind::Radio && SendMessageW(n->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return Usable(n->hwnd) && rules::IsTabStop(KindOf(n), checked);
+}
+
+// The form's windowed controls in tab order, each container followed by its own.
+void Collect(const Control* container, std::vector<Native*>& out) {
+    for (Control* control : container->Handle()->tabOrder) {
+        out.push_back(control->Handle());
+        if (!control->Handle()->tabOrder.empty()) Collect(control, out);
+    }
+}
+
+std::vector<Native*> TabOrderOf(Form* form) {
+    std::vector<Native*> order;
+    Collect(form->Client(), order);
+    return order;
+}
+
+void FocusNextTabStop(Form* form, HWND focused, bool forward) {
+    const std::vector<Native*> order = TabOrderOf(form);
+    if (order.empty()) return;
+    auto it = std::find_if(order.begin(), order.end(), [focused](const Native* n) { return n->hwnd == focused; });
+    const std::size_t at =
+        it != order.end() ? static_cast<std::size_t>(it - order.begin()) : (forward ? order.size() - 1 : 0);
+    if (auto next = rules::NextInCycle(order.size(), at, forward, [&](std::size_t i) { return IsTabStop(order[i]); }))
+        SetFocus(order[*next]->hwnd);
+}
+
+void FocusSibling(Form* form, HWND from, bool forward) {
+    Native* n = NativeOf(from);
+    if (n == nullptr || n->kind == Native::Kind::Form || n->control->Parent() == nullptr) {
+        FocusFirstTabStop(form);
+        return;
+    }
+    const std::vector<Control*>& siblings = n->control->Parent()->Handle()->tabOrder;
+    auto it = std::find(siblings.begin(), siblings.end(), n->control);
+    if (it == siblings.end()) return;
+    const auto next = rules::NextInCycle(siblings.size(), static_cast<std::size_t>(it - siblings.begin()), forward,
+                                         [&](std::size_t i) { return Usable(siblings[i]->Handle()->hwnd); });
+    if (!next) return;
+    Control* target = siblings[*next];
+    SetFocus(target->Handle()->hwnd);
+    if (target->Handle()->kind == Native::Kind::Radio) static_cast<RadioButton*>(target)->SetChecked(true);
+}
+
+rules::Key KeyOf(WPARAM key) {
+    switch (key) {
+    case VK_TAB:
+        return rules::Key::Tab;
+    case VK_LEFT:
+        return rules::Key::Left;
+    case VK_RIGHT:
+        return rules::Key::Right;
+    case VK_UP:
+        return rules::Key::Up;
+    case VK_DOWN:
+        return rules::Key::Down;
+    case VK_RETURN:
+        return rules::Key::Enter;
+    case VK_ESCAPE:
+        return rules::Key::Escape;
+    default:
+        return rules::Key::Other;
+    }
+}
+
+void Scroll(HWND hwnd, int bar, WPARAM wparam) {
+    SCROLLINFO info{sizeof info, SIF_ALL};
+    GetScrollInfo(hwnd, bar, &info);
+    int pos = info.nPos;
+    switch (LOWORD(wparam)) {
+    case SB_LINEUP:
+        pos -= Scaled(16);
+        break;
+    case SB_LINEDOWN:
+        pos += Scaled(16);
+        break;
+    case SB_PAGEUP:
+        pos -= static_cast<int>(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        pos += static_cast<int>(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        pos = info.nTrackPos;
+        break;
+    default:
+        break;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = pos;
+    SetScrollInfo(hwnd, bar, &info, TRUE);
+}
+
+void PlaceContents(Form* form) {
+    HWND hwnd = WindowOf(form);
+    const int x = GetScrollPos(hwnd, SB_HORZ), y = GetScrollPos(hwnd, SB_VERT);
+    SetWindowPos(WindowOf(form->Client()), nullptr, -x, -y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void UpdateScrollRanges(Form* form) {
+    const Size extent = form->Definition().scrollExtent;
+    if (extent.IsEmpty()) return;
+    HWND hwnd = WindowOf(form);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height) - 1, static_cast<UINT>(client.bottom)};
+    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    info.nMax = Scaled(extent.width) - 1;
+    info.nPage = static_cast<UINT>(client.right);
+    SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+    PlaceContents(form);
+}
+
+// Decided once, before the first show: the design's light scheme where the desktop's colours would leave a
+// navy or red text less readable than the rules allow.
+bool NeedsClassicColours(Form* form) {
+    bool classic = false;
+    std::vector<Native*> texts;
+    const std::function<void(Control*)> walk = [&](Control* container) {
+        for (HWND child = GetWindow(WindowOf(container), GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            Native* n = NativeOf(child);
+            if (n == nullptr || n->control == nullptr) continue;
+            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText || n->kind == Native::Kind::Radio)
+                texts.push_back(n);
+            if (GetWindow(child, GW_CHILD) != nullptr) walk(n->control);
+        }
+    };
+    walk(form);
+    for (const Native* n : texts) {
+        if (n->font.colour != clNavy && n->font.colour != clRed) continue;
+        const COLORREF back = Resolve(BackgroundOf(n->control), false);
+        const Rgb text = n->font.colour.Fixed();
+        if (rules::Contrast(text, {GetRValue(back), GetGValue(back), GetBValue(back)}) < rules::kReadableContrast)
+            classic = true;
+    }
+    return classic;
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    bool handled = false;
+    const LRESULT result = ContainerMessage(hwnd, message, wparam, lparam, &handled);
+    if (handled) return result;
+    Native* n = NativeOf(hwnd);
+    Form* form = n != nullptr ? static_cast<Form*>(n->control) : nullptr;
+    if (form == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    Application& app = Application::Instance();
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        HBRUSH back = CreateSolidBrush(Resolve(form->Definition().colour, n->classic));
+        FillRect(dc, &ps.rcPaint, back);
+        DeleteObject(back);
+        EndPaint(hwnd, &ps);
+        app.FramePainted();
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ACTIVATE:
+        if (LOWORD(wparam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(hwnd, focus)) n->lastFocus = focus;
+            return 0;
+        }
+        // Back from a message box or another program: the focus returns where it was.
+        if (!form->RestoreFocus()) form->FocusFirstTabStop();
+        app.MakeCurrent(form);  // a repeat changes nothing
+        return 0;
+    case WM_CLOSE:
+        // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
+        form->Close();
+        return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        Scroll(hwnd, message == WM_VSCROLL ? SB_VERT : SB_HORZ, wparam);
+        PlaceContents(form);
+        return 0;
+    case WM_MOUSEWHEEL: {
+        const int lines = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+        for (int i = 0; i < std::abs(lines) * 3; ++i) Scroll(hwnd, SB_VERT, lines > 0 ? SB_LINEUP : SB_LINEDOWN);
+        PlaceContents(form);
+        return 0;
+    }
+    case WM_SIZE:
+        UpdateScrollRanges(form);
+        return 0;
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+const wchar_t* const kFormClass = L"TavironForm";
+
+void RegisterFormClass() {
+    WNDCLASSEXW cls{sizeof cls};
+    cls.lpfnWndProc = FormProc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.lpszClassName = kFormClass;
+    RegisterClassExW(&cls);
+}
+
+void FocusFirstTabStop(Form* form) {
+    const std::vector<Native*> order = TabOrderOf(form);
+    if (order.empty()) return;
+    if (auto first = rules::NextInCycle(order.size(), order.size() - 1, true,
+                                        [&](std::size_t i) { return IsTabStop(order[i]); }))
+        SetFocus(order[*first]->hwnd);
+}
+
+bool PreFilter(MSG& msg) {
+    const bool keyboard = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
+    const bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
+    if (!keyboard && !mouse) return false;
+    Form* form = FormOf(msg.hwnd);
+    if (form == nullptr) return false;  // message boxes keep the platform's own keys
+    // Input still queued for a form that has left the screen goes nowhere.
+    if (!rules::FormTakesInput(form->OnScreen())) return true;
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool other = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    const bool repeat = (msg.lParam & (1 << 30)) != 0;
+    switch (rules::RuleFor(KeyOf(msg.wParam), shift, other)) {
+    case rules::KeyRule::Platform:
+        return false;
+    case rules::KeyRule::NextTabStop:
+        FocusNextTabStop(form, msg.hwnd, true);
+        return true;
+    case rules::KeyRule::PreviousTabStop:
+        FocusNextTabStop(form, msg.hwnd, false);
+        return true;
+    case rules::KeyRule::NextSibling:
+        FocusSibling(form, msg.hwnd, true);
+        return true;
+    case rules::KeyRule::PreviousSibling:
+        FocusSibling(form, msg.hwnd, false);
+        return true;
+    case rules::KeyRule::Press: {
+        if (repeat) return true;
+        Native* focused = NativeOf(msg.hwnd);
+        if (focused != nullptr && focused->kind == Native::Kind::Button) {
+            static_cast<BitBtn*>(focused->control)->Click();
+        } else if (BitBtn* fallback = form->DefaultButton(); fallback != nullptr && Usable(WindowOf(fallback))) {
+            fallback->Click();
+        }
+        return true;
+    }
+    case rules::KeyRule::Nothing:
+        return true;
+    }
+    return false;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
+    native_ = new Native(Native::Kind::Form, this);
+    native_->colour = def.colour;
+    native_->font = def.font;
+    const Frame frame = FrameOf(def);
+    Size outer{Scaled(def.size.width), Scaled(def.size.height)};
+    if (!def.outerSize) {
+        RECT r{0, 0, outer.width, outer.height};
+        AdjustWindowRectEx(&r, frame.style, FALSE, frame.exStyle);
+        outer = {r.right - r.left, r.bottom - r.top};
+    }
+    native_->hwnd =
+        CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0, outer.width,
+                        outer.height, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
+    RECT client;
+    GetClientRect(native_->hwnd, &client);
+    native_->bounds = {0, 0, Unscaled(client.right), Unscaled(client.bottom)};
+    if (HICON icon = Application::Instance().Native().icon) {
+        SendMessageW(native_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessageW(native_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+    if (!def.scrollExtent.IsEmpty()) {
+        client_ = new Contents(this, def.scrollExtent);
+        UpdateScrollRanges(this);
+    }
+    // The task bar's entry is titled with the program's title, set before the first form.
+    SetWindowTextW(ApplicationWindow(), Wide(Application::Instance().Title()).c_str());
+    Application::Instance().Register(this);
+}
+
+Form::~Form() { Application::Instance().Unregister(this); }
+
+void Form::Present() {
+    if (!native_->placed) {
+        native_->placed = true;
+        native_->classic = NeedsClassicColours(this);
+        const Rect window = WindowRect(native_->hwnd);
+        const std::vector<Rect> screens = Screens();
+        Point at;
+        if (def_.placement == Placement::DesktopCenter) {
+            at = rules::CentreOnDesktop(screens, window.Extent());
+        } else {
+            // About goes to the centre of the screen that holds most of the form it was opened from.
+            const Form* active = Application::Instance().CurrentForm();
+            const std::size_t screen =
+                active != nullptr ? rules::ScreenHoldingMost(screens, WindowRect(WindowOf(active))) : 0;
+            at = rules::CentreOnScreen(screens[screen], window.Extent());
+        }
+        SetWindowPos(native_->hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(native_->hwnd, SW_SHOW);
+}
+
+void Form::Hide() {
+    if (!OnScreen()) return;
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(native_->hwnd, focus)) native_->lastFocus = focus;
+    ShowWindow(native_->hwnd, SW_HIDE);
+    Application::Instance().FormHidden(this);
+}
+
+bool Form::ClassicColours() const { return native_->classic; }
+
+bool Form::OnScreen() const { return IsWindowVisible(native_->hwnd) != FALSE; }
+
+bool Form::RestoreFocus() {
+    HWND last = native_->lastFocus;
+    if (last == nullptr || !IsChild(native_->hwnd, last) || !Usable(last)) return false;
+    SetFocus(last);
+    return true;
+}
+
+void Form::FocusFirstTabStop() { win32::FocusFirstTabStop(this); }
+
+void Form::BringToFront() {
+    SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(native_->hwnd);
+    SetActiveWindow(native_->hwnd);
+}
+
+void Form::ReleaseHiddenFrame() {}  // a hidden window keeps nothing on screen here
+
+}  // namespace toolkit
