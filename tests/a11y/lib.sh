@@ -10,7 +10,8 @@ ORCA_LOG=
 a11y_cleanup() {
     # A11Y_KEEP=dir keeps Orca's whole log of the run there, for a look at what it heard.
     [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$A11Y_KEEP/" 2>/dev/null
-    [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
+    # Gone before the next test starts its own: Orca refuses to start while another of the user's runs.
+    end_process "$ORCA_PID"
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$ATSPI_PID" ] && kill "$ATSPI_PID" 2>/dev/null || true
     [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null || true

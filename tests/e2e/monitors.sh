@@ -12,7 +12,7 @@ stop_xorg() {
     kill -9 "$XORG_PID" 2>/dev/null || true
     XORG_PID=
 }
-on_exit stop_xorg
+on_exit_server stop_xorg
 
 # One dummy output whose mode is the whole desktop; the monitors are cut out of it with xrandr.
 start_xorg() {

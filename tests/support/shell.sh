@@ -9,14 +9,30 @@ set -Eeuo pipefail
 shopt -s inherit_errexit
 
 # Clean-ups run once, when the script ends for whatever reason, the last registered first. Register each
-# one as soon as there is something to clean up, never by replacing the EXIT trap.
+# one as soon as there is something to clean up, never by replacing the EXIT trap. A display server's end
+# is registered with on_exit_server: those run after all the others, so that every client still has its
+# display while it is ended (a client that loses it first can take long to go).
 CLEANUPS=()
+SERVER_CLEANUPS=()
 on_exit() { CLEANUPS+=("$1"); }
+on_exit_server() { SERVER_CLEANUPS+=("$1"); }
 run_cleanups() {
     local i
     for ((i = ${#CLEANUPS[@]} - 1; i >= 0; i--)); do eval "${CLEANUPS[i]}" || true; done
+    for ((i = ${#SERVER_CLEANUPS[@]} - 1; i >= 0; i--)); do eval "${SERVER_CLEANUPS[i]}" || true; done
 }
 trap run_cleanups EXIT
+
+# end_process PID: asks it to end and waits up to 5 s, then ends it outright.
+end_process() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    kill -9 "$1" 2>/dev/null || true
+}
 
 # Libraries with more to say about a failure define their own fail after sourcing this one.
 fail() {
@@ -48,7 +64,7 @@ start_xvfb() {
     mkfifo "$pipe"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$pipe" 2>"$log" &
     XVFB_PID=$!
-    on_exit "kill $XVFB_PID 2>/dev/null"
+    on_exit_server "end_process $XVFB_PID"
     local display=
     # The server writes its number once it listens; a server that dies closes the pipe with nothing said.
     read -r -t 20 display <"$pipe" || true
