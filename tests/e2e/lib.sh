@@ -70,10 +70,12 @@ start_program() {
 # Escapes a text for an anchored xdotool regular expression.
 regex_of() { printf '%s' "$1" | sed -e 's/[][\.*^$?+(){}|/]/\\&/g'; }
 
-# Prints the one visible window whose title is exactly $1, waiting for it; fails otherwise.
+# Prints the one visible window whose title is exactly $1, waiting for it (WINDOW_WAIT polls of 50 ms);
+# fails otherwise.
+WINDOW_WAIT=${WINDOW_WAIT:-200}
 window_titled() {
     local title=$1 ids id found=
-    for _ in $(seq 200); do
+    for _ in $(seq "$WINDOW_WAIT"); do
         ids=$(xdotool search --onlyvisible --name "^$(regex_of "$title")\$" 2>/dev/null || true)
         found=
         for id in $ids; do [ "$(xdotool getwindowname "$id")" = "$title" ] && found="$found $id"; done

@@ -29,20 +29,9 @@ keys() {
     for k in "$@"; do xdotool key "$k"; sleep 0.08; done
 }
 
-# Wine's start-up takes a few seconds even with the suite's wineserver running: the first window is waited
-# for longer than a native program's.
-window_titled() {
-    local title=$1 ids id found=
-    for _ in $(seq 600); do
-        ids=$(xdotool search --onlyvisible --name "^$(regex_of "$title")\$" 2>/dev/null || true)
-        found=
-        for id in $ids; do [ "$(xdotool getwindowname "$id")" = "$title" ] && found="$found $id"; done
-        set -- $found
-        if [ $# -eq 1 ]; then echo "$1"; return 0; fi
-        sleep 0.05
-    done
-    fail "expected exactly one visible window titled [$title], found [${found}]"
-}
+# Wine's start-up takes a few seconds even with the suite's wineserver running: a window is waited for
+# longer than a native program's.
+WINDOW_WAIT=600
 
 # The program's windows on screen: the application window that owns the task-bar entry has no size on
 # Windows, and Wine maps it as one pixel; it shows nothing.

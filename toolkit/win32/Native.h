@@ -78,6 +78,8 @@ extern const wchar_t* const kFormClass;
 extern const wchar_t* const kContainerClass;
 extern const wchar_t* const kTextClass;
 extern const wchar_t* const kImageClass;
+// Registers a window class of the program's own: the arrow cursor, no background of Windows' own.
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc);
 void RegisterClasses();
 void RegisterFormClass();
 LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, bool* handled);

@@ -239,18 +239,19 @@ const wchar_t* const kContainerClass = L"TavironContainer";
 const wchar_t* const kTextClass = L"TavironText";
 const wchar_t* const kImageClass = L"TavironImage";
 
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSEXW cls{sizeof cls};
+    cls.lpfnWndProc = proc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.lpszClassName = name;
+    RegisterClassExW(&cls);
+}
+
 void RegisterClasses() {
-    const auto add = [](const wchar_t* name, WNDPROC proc) {
-        WNDCLASSEXW cls{sizeof cls};
-        cls.lpfnWndProc = proc;
-        cls.hInstance = GetModuleHandleW(nullptr);
-        cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        cls.lpszClassName = name;
-        RegisterClassExW(&cls);
-    };
-    add(kContainerClass, ContainerProc);
-    add(kTextClass, TextProc);
-    add(kImageClass, ImageProc);
+    RegisterWindowClass(kContainerClass, ContainerProc);
+    RegisterWindowClass(kTextClass, TextProc);
+    RegisterWindowClass(kImageClass, ImageProc);
 }
 
 // What a window that holds controls does for them: their clicks, their colours, the buttons' faces.

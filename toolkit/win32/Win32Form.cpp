@@ -286,14 +286,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 const wchar_t* const kFormClass = L"TavironForm";
 
-void RegisterFormClass() {
-    WNDCLASSEXW cls{sizeof cls};
-    cls.lpfnWndProc = FormProc;
-    cls.hInstance = GetModuleHandleW(nullptr);
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.lpszClassName = kFormClass;
-    RegisterClassExW(&cls);
-}
+void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
 
 void FocusFirstTabStop(Form* form) {
     const std::vector<Native*> order = TabOrderOf(form);
