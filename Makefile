@@ -103,5 +103,6 @@ windows:
 	cmake --build $(WINDOWS_BUILD) -j2
 
 test-windows: windows
+	@command -v wine >/dev/null || { echo "This release has no Wine: the Windows program is built, but its tests cannot run here."; exit 1; }
 	status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 300 || status=$$?; \
 	  tools/wine-run --home $(WINDOWS_BUILD)/wine --stop; exit $$status

@@ -22,20 +22,27 @@ TEST="libgtest-dev
 # The Windows program: the MinGW-w64 cross compiler, GoogleTest's sources to cross-build, Wine with its own fonts,
 # the Russian locale's sources (Wine picks its Cyrillic faces by the locale), and the desktop the end-to-end runs use.
 WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-         wine wine64 fonts-wine fonts-liberation2 locales
+         fonts-liberation2 locales
          xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
 # Tools some releases do not carry: benchmarks and their helpers do without them.
 TEST_OPTIONAL="hyperfine"
+# Wine runs the Windows program's tests; a release without it (testing, at times) still builds the program.
+WINDOWS_OPTIONAL="wine wine64 fonts-wine"
 
 installed() { dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed'; }
+# Whether apt can install the package on this release (a name it only knows of has no candidate).
+candidate() {
+    c=$(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/{print $2}')
+    [ -n "$c" ] && [ "$c" != "(none)" ]
+}
 
 wanted=$RUN patterns= optional=
 case $what in
 run) ;;
 test) wanted="$RUN $TEST" patterns=$TEST_PATTERNS optional=$TEST_OPTIONAL ;;
-windows) wanted=$WINDOWS ;;
+windows) wanted=$WINDOWS optional=$WINDOWS_OPTIONAL ;;
 *) echo "usage: tools/deps.sh run|test|windows" >&2; exit 2 ;;
 esac
 
@@ -60,7 +67,7 @@ for pattern in $patterns; do
 done
 for p in $optional; do
     if installed "$p"; then :
-    elif apt-cache show "$p" >/dev/null 2>&1; then missing="$missing $p"
+    elif candidate "$p"; then missing="$missing $p"
     else echo "This release has no $p: what uses it does without."
     fi
 done
