@@ -798,7 +798,9 @@ def check_kwin_captions(d, plain, native):
     shown = [d.kwin.captions.get(wid, []) for wid in plain]
     print("captions kwin showed for the question windows and the result window: %s" % sorted({c for cs in shown for c in cs}))
     check(all(captions and captions[0].startswith(words) for captions in shown), "kwin showed other words: %s" % shown)
-    numbered = sum(1 for captions in shown if any(c != words for c in captions))
+    # kwin's number is " <N>" after the words; its " (Not Responding)" on a slow start is no number.
+    number = re.compile(re.escape(words) + r" <\d+>")
+    numbered = sum(1 for captions in shown if any(number.fullmatch(c) for c in captions))
     if native:
         check(numbered == 0, "kwin numbered %d of the windows: %s" % (numbered, shown))
     else:
