@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "rules/Placement.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +10,6 @@
 namespace toolkit {
 
 enum class BorderStyle { ToolWindow, SizeToolWin, Dialog };
-enum class Placement { DesktopCenter, ScreenCenter };
 // The window a form belongs to while it is on screen: none, or the form that was current when it was shown.
 enum class Owner { None, CurrentForm };
 

@@ -1,6 +1,8 @@
-// The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast.
+// The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast,
+// and which placement rule a form is shown by.
 #include "rules/Colours.h"
 #include "rules/Keyboard.h"
+#include "rules/Placement.h"
 #include "rules/TextWrap.h"
 
 #include <gtest/gtest.h>
@@ -96,4 +98,31 @@ TEST(ColourRules, TheLightSchemeAndTheContrastThatCallsForIt) {
         EXPECT_GE(Contrast(clNavy.Fixed(), ClassicColour(behind)), kReadableContrast);
     EXPECT_EQ(ClassicColour(clSkyBlue), clSkyBlue.Fixed());
     EXPECT_EQ(ClassicColour(clWindowText), (Rgb{0, 0, 0}));
+}
+
+TEST(PlacementRules, AFormGoesByItsOwnRuleAndAboutFollowsItsOpener) {
+    // The primary on the right, a smaller one on the left; About's 400 by 300 frame.
+    const std::vector<Rect> screens{{1920, 0, 1920, 1080}, {0, 0, 1280, 1024}};
+    const Size outer{400, 300};
+    struct Case {
+        Placement placement;
+        std::optional<Rect> opener;
+        Point expected;
+    };
+    const Case cases[] = {
+        {Placement::DesktopCenter, std::nullopt, CentreOnDesktop(screens, outer)},
+        {Placement::DesktopCenter, Rect{100, 100, 652, 521}, CentreOnDesktop(screens, outer)},  // no opener's say
+        {Placement::ScreenCenter, std::nullopt, {2680, 390}},               // no current form: the primary
+        {Placement::ScreenCenter, Rect{100, 100, 652, 521}, {440, 362}},    // opened from the left screen
+        {Placement::ScreenCenter, Rect{1500, 100, 652, 521}, {2680, 390}},  // mostly on the primary
+        {Placement::ScreenCenter, Rect{9000, 9000, 10, 10}, {2680, 390}},   // an opener on no screen
+    };
+    for (const Case& c : cases) {
+        const Point at = PlaceForm(c.placement, screens, outer, c.opener);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+    const Point none = PlaceForm(Placement::ScreenCenter, {}, outer, Rect{0, 0, 10, 10});  // no screens at all
+    EXPECT_EQ(none.x, 0);
+    EXPECT_EQ(none.y, 0);
 }

@@ -120,13 +120,11 @@ QSize FormWidget::DesignClientSize() const {
 
 QPoint FormWidget::PlacementFor(const QMargins& frame) const {
     const Size outer = FromQt(frame).Added(FromQt(DesignClientSize()));
-    const std::vector<Rect> screens = ScreenRects();
-    if (def_.placement == Placement::DesktopCenter) return ToQt(rules::CentreOnDesktop(screens, outer));
-    // The screen that holds most of the active window; Qt's own notion follows only its centre point.
+    // The opener is the current form by its whole frame; Qt's own notion of its screen follows only its centre.
     const Form* active = Application::Instance().CurrentForm();
-    const std::size_t at =
-        active != nullptr ? rules::ScreenHoldingMost(screens, FromQt(Widget(active)->frameGeometry())) : 0;
-    return ToQt(rules::CentreOnScreen(screens[at], outer));
+    std::optional<Rect> opener;
+    if (active != nullptr) opener = FromQt(Widget(active)->frameGeometry());
+    return ToQt(rules::PlaceForm(def_.placement, ScreenRects(), outer, opener));
 }
 
 void FormWidget::Place() {

@@ -78,4 +78,10 @@ Point CentreOnDesktop(const std::vector<Rect>& screens, Size outer) {
     return {Clamp(window.x, window.width, best.x, best.width), Clamp(window.y, window.height, best.y, best.height)};
 }
 
+Point PlaceForm(Placement placement, const std::vector<Rect>& screens, Size outer, const std::optional<Rect>& opener) {
+    if (screens.empty()) return {0, 0};
+    if (placement == Placement::DesktopCenter) return CentreOnDesktop(screens, outer);
+    return CentreOnScreen(screens[opener ? ScreenHoldingMost(screens, *opener) : 0], outer);
+}
+
 }  // namespace toolkit::rules

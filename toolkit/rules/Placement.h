@@ -4,7 +4,13 @@
 #include "Geometry.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
+
+namespace toolkit {
+// Where a form goes when it is first shown: the centre of the whole desktop, or of one screen.
+enum class Placement { DesktopCenter, ScreenCenter };
+}  // namespace toolkit
 
 namespace toolkit::rules {
 
@@ -20,5 +26,10 @@ std::size_t ScreenHoldingMost(const std::vector<Rect>& screens, const Rect& wind
 // different sizes), the window moves the least distance that puts it wholly on the screen that holds
 // most of it (on a tie, the earlier one).
 Point CentreOnDesktop(const std::vector<Rect>& screens, Size outer);
+
+// The top-left of a form of outer size `outer` shown with `placement`: centred on the desktop, or on the
+// screen that holds the most of `opener`, the frame of the form it is opened from (the primary screen
+// when there is none). No screens at all: the origin.
+Point PlaceForm(Placement placement, const std::vector<Rect>& screens, Size outer, const std::optional<Rect>& opener);
 
 }  // namespace toolkit::rules

@@ -380,18 +380,10 @@ void Form::Present() {
     if (!native_->placed) {
         native_->placed = true;
         native_->classic = NeedsClassicColours(this);
-        const Rect window = WindowRect(native_->hwnd);
-        const std::vector<Rect> screens = Screens();
-        Point at;
-        if (def_.placement == Placement::DesktopCenter) {
-            at = rules::CentreOnDesktop(screens, window.Extent());
-        } else {
-            // About goes to the centre of the screen that holds most of the form it was opened from.
-            const Form* active = Application::Instance().CurrentForm();
-            const std::size_t screen =
-                active != nullptr ? rules::ScreenHoldingMost(screens, WindowRect(WindowOf(active))) : 0;
-            at = rules::CentreOnScreen(screens[screen], window.Extent());
-        }
+        const Form* active = Application::Instance().CurrentForm();
+        std::optional<Rect> opener;
+        if (active != nullptr) opener = WindowRect(WindowOf(active));
+        const Point at = rules::PlaceForm(def_.placement, Screens(), WindowRect(native_->hwnd).Extent(), opener);
         SetWindowPos(native_->hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(native_->hwnd, SW_SHOW);
