@@ -2,17 +2,23 @@
 // failures.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
-#include "SpokenTexts.h"
 #include "Unit1.h"
+#include "Unit15.h"
+#include "Unit16.h"
+#include "Unit2.h"
 #include "WindowSet.h"
 #include "win32/Native.h"
 
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace toolkit;
 
@@ -145,37 +151,145 @@ TEST_F(Program, Form1KeysMoveAmongTheControlsAsDesigned) {
     EXPECT_EQ(GetFocus(), about);
 }
 
-// What Windows' own accessibility (the default objects of oleacc) reads as each control's name.
-TEST_F(Program, Form1sControlsReachAccessibilityByName) {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const struct {
+namespace {
+
+// What assistive technology reads of a window, as a screen reader asks for it: through WM_GETOBJECT and oleacc.
+struct Read {
+    std::wstring name, description;
+    long role = 0;
+    bool invisible = false;
+};
+
+std::wstring Taken(BSTR text) {
+    std::wstring taken = text != nullptr ? std::wstring(text) : std::wstring();
+    SysFreeString(text);
+    return taken;
+}
+
+Read ReadOf(HWND hwnd, LONG object) {
+    IAccessible* accessible = nullptr;
+    const HRESULT made = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(object), __uuidof(IAccessible),
+                                                    reinterpret_cast<void**>(&accessible));
+    EXPECT_TRUE(SUCCEEDED(made) && accessible != nullptr) << std::hex << made;
+    if (accessible == nullptr) return {};
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    Read read;
+    BSTR text = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &text))) read.name = Taken(text);
+    text = nullptr;
+    if (SUCCEEDED(accessible->get_accDescription(self, &text))) read.description = Taken(text);
+    VARIANT value;
+    VariantInit(&value);
+    if (SUCCEEDED(accessible->get_accRole(self, &value)) && value.vt == VT_I4) read.role = value.lVal;
+    VariantInit(&value);
+    if (SUCCEEDED(accessible->get_accState(self, &value)) && value.vt == VT_I4)
+        read.invisible = (value.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+    accessible->Release();
+    return read;
+}
+
+std::wstring Ru(const char* utf8) { return win32::Wide(utf8); }
+
+}  // namespace
+
+// What a screen reader reads of the windows through Windows' accessibility: every text whole, with every blank
+// kept; the panels' names and what they hold; the options' places; the pictures' names and descriptions; a
+// window's announcement as its description, and About's own label in place of its caption. Roles and states are
+// checked where the toolkit draws the control itself (the system's own controls say theirs).
+TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
+    Form1->Show();  // made current: it takes its announcement with the score
+    AboutBox->Show();
+    constexpr LONG kWindow = OBJID_WINDOW, kClient = OBJID_CLIENT;
+    constexpr long kAny = 0;
+    const std::wstring announcement = Ru("Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов");
+    struct Case {
         const Control* control;
-        std::string name;
-    } cases[] = {
-        {Form1->Label1, Form1->Label1->Text()},  // the whole text, every blank kept, whatever the lines
-        {Form1->Label2, Form1->Label2->Text()},
-        {Form1->StaticText1, Form1->StaticText1->Text()},
-        {Form1->Panel1, std::string(spoken::SidePanel)},
-        {Form1->Panel2, std::string(spoken::QuestionPanel)},
-        {Form1->Image1, std::string(spoken::PhotographName)},
-        {Form1->RadioButton2, "Иона"},
-        {Form1->BitBtn3, "Дальше"},
+        LONG object;
+        std::wstring name, description;  // "*" at the end: what it starts with
+        long role;
+        std::optional<bool> invisible;  // unset: on a window not on screen, which the system calls invisible
     };
-    for (const auto& [control, expected] : cases) {
-        SCOPED_TRACE(control->Name());
-        IAccessible* accessible = nullptr;
-        const HRESULT made = AccessibleObjectFromWindow(win32::WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                                        __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
-        ASSERT_TRUE(SUCCEEDED(made)) << std::hex << made;
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR got = nullptr;
-        EXPECT_EQ(accessible->get_accName(self, &got), S_OK);
-        EXPECT_EQ(got != nullptr ? std::wstring(got) : std::wstring(), win32::Wide(expected));
-        SysFreeString(got);
-        accessible->Release();
+    const Case cases[] = {
+        {Form1, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form1)), announcement, kAny, false},
+        {Form1, kClient, win32::Wide(shell::TitleLine(quiz::WindowId::Form1)), announcement, kAny, false},
+        {Form1->Label1, kClient, win32::Wide(Form1->Label1->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
+        {Form1->Label2, kClient, win32::Wide(Form1->Label2->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
+        {Form1->StaticText1, kClient, win32::Wide(Form1->StaticText1->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
+        {Form1->Panel1, kClient, Ru("О викторине"), Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы*"), ROLE_SYSTEM_PANE,
+         false},
+        {Form1->Panel2, kClient, Ru("Вопрос"), Ru("1. Кто упрекал Господа за Его милосердие?"), ROLE_SYSTEM_PANE,
+         false},
+        {Form1->Image1, kClient, Ru("Фотография"), Ru("Сложенные руки на открытой Библии"), ROLE_SYSTEM_GRAPHIC, false},
+        {Form1->RadioButton1, kClient, Ru("Иов"), Ru("1 из 3"), kAny, false},
+        {Form1->RadioButton2, kClient, Ru("Иона"), Ru("2 из 3"), kAny, false},
+        {Form1->RadioButton3, kClient, Ru("Илия"), Ru("3 из 3"), kAny, false},
+        {Form1->BitBtn3, kClient, Ru("Дальше"), L"", kAny, false},
+        {AboutBox, kWindow, Ru("Тавирон. Мирелан. "), L"", kAny, false},
+        {AboutBox, kClient, Ru("Тавирон. Мирелан. "), L"", ROLE_SYSTEM_DIALOG, false},
+        {AboutBox->StaticText2, kClient, win32::Wide(AboutBox->StaticText2->Text()), L"", ROLE_SYSTEM_STATICTEXT, true},
+        {AboutBox->Image2, kClient, Ru("Значок VELORIAN"), Ru("Красный крест над синей надписью на белом поле"),
+         ROLE_SYSTEM_GRAPHIC, false},
+        {Form15->Image3, kClient, Ru("Рисунок"), Ru("Выпускник радостно подбрасывает шапочку"), ROLE_SYSTEM_GRAPHIC,
+         std::nullopt},
+        {Form16, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form16)), Ru("Правильные ответы"), kAny, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->Name() + (c.object == kWindow ? " window" : " client"));
+        const Read read = ReadOf(win32::WindowOf(c.control), c.object);
+        EXPECT_EQ(read.name, c.name);
+        if (c.description.ends_with(L'*')) {
+            const std::wstring start = c.description.substr(0, c.description.size() - 1);
+            EXPECT_TRUE(read.description.starts_with(start)) << win32::Utf8(read.description);
+        } else {
+            EXPECT_EQ(read.description, c.description);
+        }
+        if (c.role != kAny) {
+            EXPECT_EQ(read.role, c.role);
+        }
+        if (c.invisible) {
+            EXPECT_EQ(read.invisible, *c.invisible);
+        }
     }
+}
+
+namespace {
+
+std::vector<std::pair<DWORD, HWND>> events;
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) events.emplace_back(event, hwnd);
+}
+
+}  // namespace
+
+// A screen reader hears of what changes: the score a window shows, and the announcement it comes up with.
+TEST_F(Program, WhatChangesIsToldToAssistiveTechnology) {
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Heard,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK names = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard,
+                                          GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(names, nullptr);
+    events.clear();
+    Form1->Show();
+    Form1->RadioButton2->SetChecked(true);  // the right answer: the next window shows 1 point
+    Form1->BitBtn3->Click();
+    TForm1* form3 = static_cast<TForm1*>(FormOf(quiz::WindowId::Form3));
+    for (int i = 0; i < 50; ++i) {  // out-of-context events come through the message queue
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    }
+    UnhookWinEvent(hook);
+    UnhookWinEvent(names);
+    const auto heard = [](DWORD event, const Control* control) {
+        return std::count(events.begin(), events.end(), std::pair{event, win32::WindowOf(control)}) > 0;
+    };
+    EXPECT_TRUE(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, form3)) << "Form3's announcement";
+    EXPECT_TRUE(heard(EVENT_OBJECT_NAMECHANGE, form3->Label7)) << "Form3's score";
+    EXPECT_EQ(ReadOf(win32::WindowOf(form3->Label7), OBJID_CLIENT).name, win32::Wide(form3->Label7->Text()));
 }
 
 namespace {

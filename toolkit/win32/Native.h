@@ -42,7 +42,10 @@ public:
     bool windowed = false;           // takes part in its parent's tab order
     std::vector<Control*> tabOrder;  // of a container: its windowed controls
     std::string accessibleName, accessibleDescription;
+    bool heading = false;          // of a text
+    WNDPROC systemProc = nullptr;  // of a standard control: the system's procedure behind the toolkit's
     // Of a form.
+    Control* windowLabel = nullptr;  // said in place of the caption
     bool placed = false;
     bool classic = false;
     bool painted = false;
@@ -84,6 +87,11 @@ void RegisterClasses();
 void RegisterFormClass();
 LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, bool* handled);
 
+// WM_GETOBJECT for a window of the toolkit's: true, with the object in *result, where it answers for the window.
+bool AnswerGetObject(HWND hwnd, WPARAM wparam, LPARAM lparam, LRESULT* result);
+// Tells assistive technology that what it reads of a window has changed (EVENT_OBJECT_NAMECHANGE and the like).
+void Announce(HWND hwnd, DWORD event);
+
 // Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
 bool PreFilter(MSG& msg);
 void FocusFirstTabStop(Form* form);
@@ -96,6 +104,7 @@ struct Application::Platform {
     std::deque<std::function<void()>> later;
     std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;
     HDC measure = nullptr;
+    bool com = false;  // COM is set up on the program's thread
 };
 
 }  // namespace toolkit

@@ -4,6 +4,8 @@
 #include "Platform.h"
 #include "rules/Colours.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -148,6 +150,8 @@ Application::Application(int&, char**, FontChoice) : platform_(std::make_unique<
     // Every monitor at its own density; the design's pixels are scaled by the system's.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     dpi = static_cast<int>(GetDpiForSystem());
+    // The pictures' decoder and the objects that assistive technology asks for are COM's.
+    platform_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterClasses();
     RegisterFormClass();
     WNDCLASSEXW cls{sizeof cls};
@@ -169,6 +173,7 @@ Application::~Application() {
     for (auto& [key, font] : platform_->fonts) DeleteObject(font);
     DeleteDC(platform_->measure);
     DestroyWindow(platform_->window);
+    if (platform_->com) CoUninitialize();
     instance_ = nullptr;
 }
 

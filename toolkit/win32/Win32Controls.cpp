@@ -12,6 +12,14 @@ namespace toolkit {
 namespace win32 {
 namespace {
 
+// A standard control behind the toolkit's procedure, which answers for it to assistive technology.
+LRESULT CALLBACK StandardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    Native* n = NativeOf(hwnd);
+    if (n == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (LRESULT object = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
+    return CallWindowProcW(n->systemProc, hwnd, message, wparam, lparam);
+}
+
 // The window of a control: a child of its parent's window, at its place in the design's pixels.
 HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::wstring& text, DWORD style) {
     native->hwnd =
@@ -19,6 +27,9 @@ HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::w
                         Scaled(native->bounds.y), Scaled(native->bounds.width), Scaled(native->bounds.height),
                         WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    if (std::wstring_view(cls) == L"BUTTON")
+        native->systemProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(native->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StandardProc)));
     return native->hwnd;
 }
 
@@ -65,8 +76,6 @@ HBITMAP Decode(const std::string& picture) {
     if (found == nullptr) return nullptr;
     const void* bytes = LockResource(LoadResource(nullptr, found));
     const DWORD size = SizeofResource(nullptr, found);
-    static const bool comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    (void)comReady;
     IWICImagingFactory* factory = nullptr;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
         return nullptr;
@@ -180,6 +189,7 @@ LRESULT CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         PaintText(hwnd, n);
         return 0;
     }
+    if (LRESULT object = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_NCHITTEST && n != nullptr && n->kind == Native::Kind::Label)
         return HTTRANSPARENT;  // a graphic control: clicks go to what lies below
@@ -192,6 +202,7 @@ LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
         PaintImage(hwnd, n);
         return 0;
     }
+    if (LRESULT object = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_NCHITTEST) return HTTRANSPARENT;
     return DefWindowProcW(hwnd, message, wparam, lparam);
@@ -255,9 +266,12 @@ void RegisterClasses() {
 }
 
 // What a window that holds controls does for them: their clicks, their colours, the buttons' faces.
-LRESULT ContainerMessage(HWND, UINT message, WPARAM wparam, LPARAM lparam, bool* handled) {
+LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, bool* handled) {
     *handled = true;
     switch (message) {
+    case WM_GETOBJECT:
+        if (LRESULT object = 0; AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
+        break;
     case WM_COMMAND:
         if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
             Native* n = NativeOf(reinterpret_cast<HWND>(lparam));
@@ -342,8 +356,13 @@ void Control::SetAccessibleName(std::string_view name) {
     native_->accessibleName = name;
     // A panel shows no text of its own: its window text is the name Windows' accessibility reads.
     if (native_->kind == Native::Kind::Panel) SetWindowTextW(native_->hwnd, Wide(name).c_str());
+    Announce(native_->hwnd, EVENT_OBJECT_NAMECHANGE);
 }
-void Control::SetAccessibleDescription(std::string_view description) { native_->accessibleDescription = description; }
+void Control::SetAccessibleDescription(std::string_view description) {
+    if (native_->accessibleDescription == description) return;
+    native_->accessibleDescription = description;
+    Announce(native_->hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
 
 Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
     : Control(parent, name), colour_(colour) {
@@ -363,6 +382,7 @@ void TextControl::SetText(std::string_view text) {
     native_->text = text;
     SetWindowTextW(native_->hwnd, Wide(text).c_str());  // what assistive technology reads
     LayOut(native_);
+    Announce(native_->hwnd, EVENT_OBJECT_NAMECHANGE);
 }
 
 std::vector<std::string> TextControl::Lines() const { return native_->lines; }

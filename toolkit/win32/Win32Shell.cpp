@@ -62,9 +62,8 @@ AccessibleGroup::AccessibleGroup(Control* container, std::vector<Control*> membe
 
 void AccessibleGroup::SetLabel(Control* label) { label_ = label; }
 
-// Windows' own accessibility reads a window's text as its name; the toolkit's texts carry theirs that way.
-void MarkHeading(Control*) {}
-void LabelWindow(Form*, Control*) {}
+void MarkHeading(Control* text) { text->Handle()->heading = true; }
+void LabelWindow(Form* window, Control* label) { window->Handle()->windowLabel = label; }
 
 std::span<const PlatformOption> PlatformOptions() { return {}; }  // Windows takes nothing from the command line
 
