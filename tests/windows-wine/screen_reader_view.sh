@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the Windows program, asked from a process of its own as a screen reader asks
+# Windows' accessibility: the current window with its announcement, and the control with the keyboard focus, as
+# the user moves through a question by keyboard, answers it, and opens About.
+source "$(dirname "$0")/../e2e/lib.sh"
+READER=${READER:?the accessible reader (accessible-reader-wine in the Windows build)}
+start_desktop
+start_program
+
+# Waits until the reader reads KIND (window or focus) with NAME and DESCRIPTION.
+heard() {
+    local kind=$1 name=$2 description=$3 seen=
+    for _ in $(seq 40); do
+        seen=$("$READER" 2>/dev/null || true)
+        grep -qxF -- "$kind"$'\t'"$name"$'\t'"$description" <<<"$seen" && return 0
+        sleep 0.25
+    done
+    fail "no $kind \"$name\" described \"$description\" read; the reader read: ${seen:-nothing}"
+}
+
+STEP="question 1"
+w=$(window_titled "${FORM_TITLES[0]}")
+keys "$w"
+heard window "${FORM_TITLES[0]}" "Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов"
+heard focus "Выход" ""
+keys "$w" Tab Tab
+heard focus "Дальше" ""
+keys "$w" Up                                   # the last option, checked as the arrow reaches it
+heard focus "Илия" "3 из 3"
+keys "$w" Up
+heard focus "Иона" "2 из 3"
+
+STEP="question 2"
+keys "$w" Tab Return                           # "Дальше" with the right answer
+w=$(window_titled "${FORM_TITLES[1]}")
+heard window "${FORM_TITLES[1]}" "Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл"
+
+STEP="about"
+click_at "$w" 60 468                           # "О программе"
+a=$(window_titled "$ABOUT_TITLE")
+heard window "Тавирон. Мирелан. " ""           # its own label, said in place of its caption
+close_from_frame "$a"
+gone "$ABOUT_TITLE"
+click_at "$w" 165 468                          # "Выход"
+expect_exit_0
+echo "passed"
