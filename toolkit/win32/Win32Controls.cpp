@@ -321,6 +321,9 @@ using namespace win32;
 void Component::ReleaseNative(Native* native) {
     if (native == nullptr) return;
     if (native->hwnd != nullptr && IsWindow(native->hwnd)) {
+        // A standard control goes with its own procedure alone.
+        if (native->systemProc != nullptr)
+            SetWindowLongPtrW(native->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native->systemProc));
         SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, 0);
         DestroyWindow(native->hwnd);
     }
