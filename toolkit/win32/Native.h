@@ -47,6 +47,7 @@ public:
     bool classic = false;
     bool painted = false;
     HWND lastFocus = nullptr;
+    int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
 };
 
 namespace win32 {
@@ -54,19 +55,26 @@ namespace win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
-// The design's pixels at the display's density.
-int Scaled(int px);
-int Unscaled(int px);
-RECT ScaledRect(Rect r);
+// The design's pixels at a density in dots per inch, and back. A form has one density, its controls' too.
+int Scaled(int px, int dpi);
+int Unscaled(int px, int dpi);
+int DpiOf(const Control* control);  // of the form that is or holds it
+// A window's density as Windows tells it (Windows 10), else the system's.
+int WindowDpi(HWND hwnd);
+// Grows a client rectangle by the frame of a window at a density.
+void AdjustFrame(RECT* r, DWORD style, DWORD exStyle, int dpi);
+// Places every control of the form again at its density, with its texts measured and its fonts made at it.
+void Rescale(Control* form);
 
 Native* NativeOf(HWND hwnd);
 Form* FormOf(HWND hwnd);  // the form whose window hwnd is, or holds
 HWND WindowOf(const Control* control);
 HWND ApplicationWindow();
 
-HFONT FontFor(const Font& font);
-int TextWidth(const Font& font, std::string_view utf8);
-int LineHeight(const Font& font);
+// A font at a density, made once per height; its widths and heights in the design's pixels.
+HFONT FontFor(const Font& font, int dpi);
+int TextWidth(const Font& font, int dpi, std::string_view utf8);
+int LineHeight(const Font& font, int dpi);
 // A design colour on this desktop; `classic`: the design's own light scheme for the desktop's colours.
 COLORREF Resolve(Colour colour, bool classic);
 // What shows behind a control: the colour of its nearest panel, or of its form.
