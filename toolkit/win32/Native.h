@@ -102,7 +102,7 @@ struct Application::Platform {
     HWND window = nullptr;  // hidden; owns the task-bar button and the forms
     HICON icon = nullptr;
     std::deque<std::function<void()>> later;
-    std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;
+    std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;  // by face, height in pixels, bold, underline
     HDC measure = nullptr;
 };
 
