@@ -1,5 +1,5 @@
 // The windows on the Win32 backend: captions byte for byte, sizes, frames, owner; Form1's keys, names, notice,
-// failures.
+// failures, and its move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
 #include "SpokenTexts.h"
@@ -11,8 +11,20 @@
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+
+namespace toolkit {
+
+// As a failure shows them.
+void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << " x " << s.height; }
+void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+}
+
+}  // namespace toolkit
 
 using namespace toolkit;
 
@@ -265,6 +277,19 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
         EXPECT_EQ((Point{place.x, place.y}), (Point{at(48), at(248)}));
         EXPECT_NEAR(place.width, extent.cx, 1);
         EXPECT_NEAR(place.height, extent.cy, 1);
+        // The photograph's 150 rows reach down to 150 at this density; below them its box shows the panel.
+        HWND image = win32::WindowOf(Form1->Image1);
+        RedrawWindow(image, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(image);
+        const COLORREF back = GetPixel(dc, 0, at(153) - 1);
+        int photograph = 0, panel = 0;
+        for (int x = 0; x < at(177); ++x) {
+            photograph += GetPixel(dc, x, at(150) - 1) != back;
+            panel += GetPixel(dc, x, at(150)) == back;
+        }
+        ReleaseDC(image, dc);
+        EXPECT_GT(photograph, at(177) / 2) << "the photograph's last row";
+        EXPECT_EQ(panel, at(177)) << "the row below it";
     }
     // Back at the design's density, the texts are laid out as they were made, to the pixel.
     for (std::size_t i = 0; i < std::size(measured); ++i) {
