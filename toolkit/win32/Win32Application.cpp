@@ -16,7 +16,7 @@ const wchar_t* const kApplicationClass = L"TavironApplication";
 
 // A function of user32 that older Windows lacks, or none.
 template <typename Function>
-Function User32(const char* name) {
+Function User32(const char* name) noexcept {
     static HMODULE user32 = GetModuleHandleW(L"user32.dll");
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
 }
