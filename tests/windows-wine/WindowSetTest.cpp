@@ -1,5 +1,5 @@
 // The windows on the Win32 backend: captions byte for byte, sizes, frames, owner; Form1's keys, names, notice,
-// failures.
+// failures, and its move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
@@ -15,10 +15,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace toolkit {
+
+// As a failure shows them.
+void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << " x " << s.height; }
+void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+}
+
+}  // namespace toolkit
 
 using namespace toolkit;
 
@@ -290,6 +302,115 @@ TEST_F(Program, WhatChangesIsToldToAssistiveTechnology) {
     EXPECT_TRUE(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, form3)) << "Form3's announcement";
     EXPECT_TRUE(heard(EVENT_OBJECT_NAMECHANGE, form3->Label7)) << "Form3's score";
     EXPECT_EQ(ReadOf(win32::WindowOf(form3->Label7), OBJID_CLIENT).name, win32::Wide(form3->Label7->Text()));
+}
+
+namespace {
+
+// Where a child window stands in its parent's client area.
+Rect PlaceOf(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The character height of the font a control draws its text with.
+int FontHeightOf(HWND hwnd) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return -font.lfHeight;
+}
+
+// A text's extent in the font its control draws with.
+SIZE ExtentOf(HWND hwnd, const std::string& text) {
+    HDC dc = GetDC(hwnd);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const std::wstring wide = win32::Wide(text);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    ReleaseDC(hwnd, dc);
+    return extent;
+}
+
+// What Windows tells a form that has moved to a screen of another density: the density and the frame it
+// suggests there, which keeps the frame's borders and gives the client `client`.
+void MoveToDensity(HWND form, int dpi, Size client) {
+    RECT outer, inner;
+    GetWindowRect(form, &outer);
+    GetClientRect(form, &inner);
+    RECT suggested{outer.left, outer.top, outer.right - inner.right + client.width,
+                   outer.bottom - inner.bottom + client.height};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+}  // namespace
+
+TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
+    Form1->Show();
+    HWND form = win32::WindowOf(Form1);
+    // Controls with a place and size of the design's own.
+    const struct {
+        const Control* control;
+        Rect design;
+    } places[] = {
+        {Form1->Panel1, {24, 0, 209, 505}},         {Form1->Image1, {16, 8, 177, 153}},
+        {Form1->BitBtn1, {128, 456, 75, 25}},       {Form1->BitBtn2, {8, 456, 105, 25}},
+        {Form1->Label7, {384, 120, 137, 19}},       {Form1->RadioButton1, {248, 184, 377, 17}},
+        {Form1->RadioButton2, {248, 280, 385, 17}}, {Form1->RadioButton3, {248, 376, 393, 17}},
+        {Form1->BitBtn3, {536, 456, 89, 25}},
+    };
+    const struct {
+        const Control* control;
+        int px;
+    } fonts[] = {{Form1->Label1, 19}, {Form1->Label2, 11}, {Form1->Label3, 13}, {Form1->RadioButton1, 16}};
+    // Texts sized by their measured lines, as made at the design's density.
+    const Label* measured[] = {Form1->Label1, Form1->Label2, Form1->Label3};
+    std::vector<std::pair<Rect, std::vector<std::string>>> asMade;
+    for (const Label* label : measured) asMade.emplace_back(PlaceOf(win32::WindowOf(label)), label->Lines());
+    ASSERT_EQ(win32::DpiOf(Form1), USER_DEFAULT_SCREEN_DPI) << "the suite's Wine runs at 96 dpi";
+
+    // Whole and fractional factors whose window fits the test's screen (1280 by 1024), then the design's again.
+    for (const int dpi : {144, 168, 120, 96}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const auto at = [dpi](int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); };
+        MoveToDensity(form, dpi, {at(650), at(500)});
+        EXPECT_EQ(ClientOf(form), (Size{at(650), at(500)}));
+        for (const auto& [control, design] : places) {
+            SCOPED_TRACE(control->Name());
+            EXPECT_EQ(PlaceOf(win32::WindowOf(control)),
+                      (Rect{at(design.x), at(design.y), at(design.width), at(design.height)}));
+        }
+        for (const auto& [control, px] : fonts) {
+            SCOPED_TRACE(control->Name());
+            EXPECT_EQ(FontHeightOf(win32::WindowOf(control)), at(px));
+        }
+        // Label3's box is its one line as wide and as high as its font draws it at this density.
+        HWND label3 = win32::WindowOf(Form1->Label3);
+        const SIZE extent = ExtentOf(label3, Form1->Label3->Text());
+        const Rect place = PlaceOf(label3);
+        EXPECT_EQ((Point{place.x, place.y}), (Point{at(48), at(248)}));
+        EXPECT_NEAR(place.width, extent.cx, 1);
+        EXPECT_NEAR(place.height, extent.cy, 1);
+        // The photograph's 150 rows reach down to 150 at this density; below them its box shows the panel.
+        HWND image = win32::WindowOf(Form1->Image1);
+        RedrawWindow(image, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(image);
+        const COLORREF back = GetPixel(dc, 0, at(153) - 1);
+        int photograph = 0, panel = 0;
+        for (int x = 0; x < at(177); ++x) {
+            photograph += GetPixel(dc, x, at(150) - 1) != back;
+            panel += GetPixel(dc, x, at(150)) == back;
+        }
+        ReleaseDC(image, dc);
+        EXPECT_GT(photograph, at(177) / 2) << "the photograph's last row";
+        EXPECT_EQ(panel, at(177)) << "the row below it";
+    }
+    // Back at the design's density, the texts are laid out as they were made, to the pixel.
+    for (std::size_t i = 0; i < std::size(measured); ++i) {
+        SCOPED_TRACE(measured[i]->Name());
+        EXPECT_EQ(PlaceOf(win32::WindowOf(measured[i])), asMade[i].first);
+        EXPECT_EQ(measured[i]->Lines(), asMade[i].second);
+    }
 }
 
 namespace {

@@ -50,6 +50,7 @@ public:
     bool classic = false;
     bool painted = false;
     HWND lastFocus = nullptr;
+    int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
 };
 
 namespace win32 {
@@ -57,19 +58,26 @@ namespace win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
-// The design's pixels at the display's density.
-int Scaled(int px);
-int Unscaled(int px);
-RECT ScaledRect(Rect r);
+// The design's pixels at a density in dots per inch, and back. A form has one density, its controls' too.
+int Scaled(int px, int dpi);
+int Unscaled(int px, int dpi);
+int DpiOf(const Control* control);  // of the form that is or holds it
+// A window's density as Windows tells it (Windows 10), else the system's.
+int WindowDpi(HWND hwnd);
+// Grows a client rectangle by the frame of a window at a density.
+void AdjustFrame(RECT* r, DWORD style, DWORD exStyle, int dpi);
+// Places every control of the form again at its density, with its texts measured and its fonts made at it.
+void Rescale(Control* form);
 
 Native* NativeOf(HWND hwnd);
 Form* FormOf(HWND hwnd);  // the form whose window hwnd is, or holds
 HWND WindowOf(const Control* control);
 HWND ApplicationWindow();
 
-HFONT FontFor(const Font& font);
-int TextWidth(const Font& font, std::string_view utf8);
-int LineHeight(const Font& font);
+// A font at a density, made once per height; its widths and heights in the design's pixels.
+HFONT FontFor(const Font& font, int dpi);
+int TextWidth(const Font& font, int dpi, std::string_view utf8);
+int LineHeight(const Font& font, int dpi);
 // A design colour on this desktop; `classic`: the design's own light scheme for the desktop's colours.
 COLORREF Resolve(Colour colour, bool classic);
 // What shows behind a control: the colour of its nearest panel, or of its form.
@@ -102,7 +110,7 @@ struct Application::Platform {
     HWND window = nullptr;  // hidden; owns the task-bar button and the forms
     HICON icon = nullptr;
     std::deque<std::function<void()>> later;
-    std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;
+    std::map<std::tuple<int, int, bool, bool>, HFONT> fonts;  // by face, height in pixels, bold, underline
     HDC measure = nullptr;
     bool com = false;  // COM is set up on the program's thread
 };

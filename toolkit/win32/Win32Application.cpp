@@ -15,7 +15,27 @@ namespace {
 
 constexpr UINT kLater = WM_APP + 1;
 const wchar_t* const kApplicationClass = L"TavironApplication";
-int dpi = USER_DEFAULT_SCREEN_DPI;
+
+// A function of user32 that older Windows lacks, or none.
+template <typename Function>
+Function User32(const char* name) noexcept {
+    static HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+}
+
+// Densities per monitor came with Windows 10 (1607); before it every window has the system's.
+const auto setDpiAwareness = User32<decltype(&SetProcessDpiAwarenessContext)>("SetProcessDpiAwarenessContext");
+const auto dpiForSystem = User32<decltype(&GetDpiForSystem)>("GetDpiForSystem");
+const auto dpiForWindow = User32<decltype(&GetDpiForWindow)>("GetDpiForWindow");
+const auto adjustForDpi = User32<decltype(&AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
+
+int SystemDpi() {
+    if (dpiForSystem != nullptr) return static_cast<int>(dpiForSystem());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
 
 LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -54,8 +74,27 @@ std::string Utf8(std::wstring_view wide) {
     return utf8;
 }
 
-int Scaled(int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); }
-int Unscaled(int px) { return MulDiv(px, USER_DEFAULT_SCREEN_DPI, dpi); }
+int Scaled(int px, int dpi) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); }
+int Unscaled(int px, int dpi) { return MulDiv(px, USER_DEFAULT_SCREEN_DPI, dpi); }
+
+int DpiOf(const Control* control) {
+    const Control* top = control;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return top->Handle()->dpi;
+}
+
+int WindowDpi(HWND hwnd) {
+    const UINT dpi = dpiForWindow != nullptr ? dpiForWindow(hwnd) : 0;
+    return dpi != 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+void AdjustFrame(RECT* r, DWORD style, DWORD exStyle, int dpi) {
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(r, style, FALSE, exStyle, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(r, style, FALSE, exStyle);
+    }
+}
 
 Native* NativeOf(HWND hwnd) {
     return hwnd != nullptr ? reinterpret_cast<Native*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
@@ -75,34 +114,35 @@ HWND WindowOf(const Control* control) { return control != nullptr ? control->Han
 
 HWND ApplicationWindow() { return Application::Instance().Native().window; }
 
-HFONT FontFor(const Font& font) {
+HFONT FontFor(const Font& font, int dpi) {
     auto& fonts = Application::Instance().Native().fonts;
-    const auto key = std::make_tuple(static_cast<int>(font.face), font.px, font.bold, font.underline);
+    const int height = Scaled(font.px, dpi);
+    const auto key = std::make_tuple(static_cast<int>(font.face), height, font.bold, font.underline);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     const wchar_t* face = font.face == Font::Face::TimesNewRoman ? L"Times New Roman" : L"MS Sans Serif";
     // A negative height asks for the character height, as the design gives it.
-    HFONT made = CreateFontW(-Scaled(font.px), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, face);
+    HFONT made =
+        CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
     fonts.emplace(key, made);
     return made;
 }
 
-int TextWidth(const Font& font, std::string_view utf8) {
+int TextWidth(const Font& font, int dpi, std::string_view utf8) {
     HDC dc = Application::Instance().Native().measure;
-    SelectObject(dc, FontFor(font));
+    SelectObject(dc, FontFor(font, dpi));
     const std::wstring wide = Wide(utf8);
     SIZE extent{};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-    return Unscaled(extent.cx);
+    return Unscaled(extent.cx, dpi);
 }
 
-int LineHeight(const Font& font) {
+int LineHeight(const Font& font, int dpi) {
     HDC dc = Application::Instance().Native().measure;
-    SelectObject(dc, FontFor(font));
+    SelectObject(dc, FontFor(font, dpi));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    return Unscaled(metrics.tmHeight);
+    return Unscaled(metrics.tmHeight, dpi);
 }
 
 COLORREF Resolve(Colour colour, bool classic) {
@@ -147,9 +187,9 @@ using namespace win32;
 
 Application::Application(int&, char**, FontChoice) : platform_(std::make_unique<Platform>()) {
     instance_ = this;
-    // Every monitor at its own density; the design's pixels are scaled by the system's.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    dpi = static_cast<int>(GetDpiForSystem());
+    // Every monitor at its own density, each form scaled by its own; before Windows 10, all by the system's.
+    if (setDpiAwareness == nullptr || !setDpiAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        SetProcessDPIAware();
     // The pictures' decoder and the objects that assistive technology asks for are COM's.
     platform_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterClasses();

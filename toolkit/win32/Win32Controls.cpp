@@ -22,10 +22,11 @@ LRESULT CALLBACK StandardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 
 // The window of a control: a child of its parent's window, at its place in the design's pixels.
 HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::wstring& text, DWORD style) {
-    native->hwnd =
-        CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, Scaled(native->bounds.x),
-                        Scaled(native->bounds.y), Scaled(native->bounds.width), Scaled(native->bounds.height),
-                        WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const int dpi = DpiOf(parent);
+    native->hwnd = CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                                   Scaled(native->bounds.x, dpi), Scaled(native->bounds.y, dpi),
+                                   Scaled(native->bounds.width, dpi), Scaled(native->bounds.height, dpi),
+                                   WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     if (std::wstring_view(cls) == L"BUTTON")
         native->systemProc = reinterpret_cast<WNDPROC>(
@@ -39,26 +40,29 @@ void JoinTabOrder(Native* native, Control* parent) {
 }
 
 void Place(Native* native) {
-    SetWindowPos(native->hwnd, nullptr, Scaled(native->bounds.x), Scaled(native->bounds.y),
-                 Scaled(native->bounds.width), Scaled(native->bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dpi = DpiOf(native->control);
+    SetWindowPos(native->hwnd, nullptr, Scaled(native->bounds.x, dpi), Scaled(native->bounds.y, dpi),
+                 Scaled(native->bounds.width, dpi), Scaled(native->bounds.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A text control's lines and size, as the design lays it out (the same rule as on every platform).
+// A text control's lines and size, as the design lays it out (the same rule as on every platform), measured at
+// its form's density.
 void LayOut(Native* n) {
-    const auto measure = [n](std::string_view piece) { return TextWidth(n->font, piece); };
+    const int dpi = DpiOf(n->control);
+    const auto measure = [n, dpi](std::string_view piece) { return TextWidth(n->font, dpi, piece); };
     const bool wrap = (n->options & WordWrap) != 0;
-    const int lineHeight = LineHeight(n->font);
+    const int lineHeight = LineHeight(n->font, dpi);
     if (n->kind == Native::Kind::StaticText && !(n->options & Fixed)) {
         n->lines = {n->text};
         const int height = n->text.empty() ? 0 : lineHeight;
-        n->bounds = {n->design.x, n->design.y, TextWidth(n->font, n->text) + 4, height + 4};
+        n->bounds = {n->design.x, n->design.y, measure(n->text) + 4, height + 4};
     } else {
         n->lines = wrap ? rules::WrapText(n->text, measure, n->design.width) : std::vector<std::string>{n->text};
         if (n->options & Fixed) {
             n->bounds = n->design;
         } else {
             int width = 0;
-            for (const std::string& line : n->lines) width = std::max(width, TextWidth(n->font, line));
+            for (const std::string& line : n->lines) width = std::max(width, measure(line));
             n->bounds = {n->design.x, n->design.y, width, static_cast<int>(n->lines.size()) * lineHeight};
         }
     }
@@ -125,19 +129,20 @@ void PaintText(HWND hwnd, Native* n) {
     HBRUSH back = CreateSolidBrush(Resolve(BackgroundOf(n->control), classic));
     FillRect(dc, &client, back);
     DeleteObject(back);
-    SelectObject(dc, FontFor(n->font));
+    const int dpi = DpiOf(n->control);
+    SelectObject(dc, FontFor(n->font, dpi));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Resolve(n->font.colour, classic));
-    const int lineHeight = Scaled(LineHeight(n->font));
-    int top = 0;
-    for (const std::string& line : n->lines) {
+    // Each line where the layout put it in the design's pixels, so that the last one ends with the box.
+    const int lineHeight = LineHeight(n->font, dpi);
+    for (std::size_t i = 0; i < n->lines.size(); ++i) {
+        const int top = Scaled(static_cast<int>(i) * lineHeight, dpi);
         if (top >= client.bottom) break;  // cut off at the bottom of the box
-        const std::wstring wide = Wide(line);
+        const std::wstring wide = Wide(n->lines[i]);
         SIZE extent{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
         const int x = (n->options & Centred) ? (client.right - extent.cx) / 2 : 0;
         TextOutW(dc, x, top, wide.c_str(), static_cast<int>(wide.size()));
-        top += lineHeight;
     }
     EndPaint(hwnd, &ps);
 }
@@ -153,7 +158,8 @@ void PaintImage(HWND hwnd, Native* n) {
     if (HBITMAP bitmap = Picture(n->picture)) {
         BITMAP info{};
         GetObjectW(bitmap, sizeof info, &info);
-        int width = Scaled(info.bmWidth), height = Scaled(info.bmHeight);
+        const int dpi = DpiOf(n->control);
+        int width = Scaled(info.bmWidth, dpi), height = Scaled(info.bmHeight, dpi);
         if (n->fit == Image::Fit::ShrinkToFit && (width > client.right || height > client.bottom)) {
             const double scale = std::min(double(client.right) / width, double(client.bottom) / height);
             width = int(width * scale);
@@ -191,6 +197,7 @@ LRESULT CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     }
     if (LRESULT object = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
     if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_GETFONT && n != nullptr) return reinterpret_cast<LRESULT>(FontFor(n->font, DpiOf(n->control)));
     if (message == WM_NCHITTEST && n != nullptr && n->kind == Native::Kind::Label)
         return HTTRANSPARENT;  // a graphic control: clicks go to what lies below
     return DefWindowProcW(hwnd, message, wparam, lparam);
@@ -231,7 +238,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, Native* n) {
         InflateRect(&r, -1, -1);
     }
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    SelectObject(dc, FontFor(n->font));
+    SelectObject(dc, FontFor(n->font, DpiOf(n->control)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : Resolve(n->font.colour, false));
     RECT text = r;
@@ -249,6 +256,24 @@ void DrawButton(const DRAWITEMSTRUCT& item, Native* n) {
 const wchar_t* const kContainerClass = L"TavironContainer";
 const wchar_t* const kTextClass = L"TavironText";
 const wchar_t* const kImageClass = L"TavironImage";
+
+void Rescale(Control* form) {
+    EnumChildWindows(
+        WindowOf(form),
+        [](HWND child, LPARAM) -> BOOL {
+            Native* n = NativeOf(child);
+            if (n == nullptr || n->control == nullptr) return TRUE;
+            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText) {
+                LayOut(n);  // the widths at another density may break the lines elsewhere
+            } else {
+                Place(n);
+            }
+            if (n->kind == Native::Kind::Radio)
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(n->font, DpiOf(n->control))), FALSE);
+            return TRUE;
+        },
+        0);
+}
 
 void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
     WNDCLASSEXW cls{sizeof cls};
@@ -428,7 +453,7 @@ RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std:
     native_->text = text;
     JoinTabOrder(native_, parent);
     MakeChild(native_, parent, L"BUTTON", Wide(text), BS_RADIOBUTTON);
-    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
+    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, DpiOf(this))), FALSE);
 }
 
 bool RadioButton::Checked() const { return SendMessageW(native_->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }

@@ -18,8 +18,9 @@ public:
     Contents(Form* form, Size extent) : Control(form, "Contents") {
         native_ = new Native(Native::Kind::Contents, this);
         native_->bounds = {0, 0, extent.width, extent.height};
+        const int dpi = DpiOf(form);
         native_->hwnd = CreateWindowExW(0, kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                        Scaled(extent.width), Scaled(extent.height), WindowOf(form), nullptr,
+                                        Scaled(extent.width, dpi), Scaled(extent.height, dpi), WindowOf(form), nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
         SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
     }
@@ -41,6 +42,14 @@ Frame FrameOf(const FormDef& def) {
         return {WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | scroll, WS_EX_DLGMODALFRAME};
     }
     return {WS_CAPTION | WS_SYSMENU, 0};
+}
+
+// A form's outer size at a density: the design gives its client's size, or the sheet's whole frame's.
+Size OuterSize(const FormDef& def, int dpi) {
+    RECT r{0, 0, Scaled(def.size.width, dpi), Scaled(def.size.height, dpi)};
+    const Frame frame = FrameOf(def);
+    if (!def.outerSize) AdjustFrame(&r, frame.style, frame.exStyle, dpi);
+    return {r.right - r.left, r.bottom - r.top};
 }
 
 // The screens' rectangles in pixels, the primary first.
@@ -151,12 +160,13 @@ void Scroll(HWND hwnd, int bar, WPARAM wparam) {
     SCROLLINFO info{sizeof info, SIF_ALL};
     GetScrollInfo(hwnd, bar, &info);
     int pos = info.nPos;
+    const int line = Scaled(16, NativeOf(hwnd)->dpi);
     switch (LOWORD(wparam)) {
     case SB_LINEUP:
-        pos -= Scaled(16);
+        pos -= line;
         break;
     case SB_LINEDOWN:
-        pos += Scaled(16);
+        pos += line;
         break;
     case SB_PAGEUP:
         pos -= static_cast<int>(info.nPage);
@@ -186,11 +196,13 @@ void UpdateScrollRanges(Form* form) {
     const Size extent = form->Definition().scrollExtent;
     if (extent.IsEmpty()) return;
     HWND hwnd = WindowOf(form);
+    const int dpi = DpiOf(form);
     RECT client;
     GetClientRect(hwnd, &client);
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height) - 1, static_cast<UINT>(client.bottom)};
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height, dpi) - 1,
+                    static_cast<UINT>(client.bottom)};
     SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
-    info.nMax = Scaled(extent.width) - 1;
+    info.nMax = Scaled(extent.width, dpi) - 1;
     info.nPage = static_cast<UINT>(client.right);
     SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
     PlaceContents(form);
@@ -220,6 +232,22 @@ bool NeedsClassicColours(Form* form) {
             classic = true;
     }
     return classic;
+}
+
+// On a screen of another density: every control at the new scale, and the frame where Windows suggests, which
+// gives the client its size at it.
+void ChangeDensity(Form* form, int dpi, const RECT& suggested) {
+    Native* n = form->Handle();
+    const int before = n->dpi;
+    n->dpi = dpi;
+    Rescale(form);
+    if (!form->Definition().scrollExtent.IsEmpty())  // the view shows the same part of the contents
+        for (const int bar : {SB_HORZ, SB_VERT})
+            SetScrollPos(n->hwnd, bar, MulDiv(GetScrollPos(n->hwnd, bar), dpi, before), FALSE);
+    SetWindowPos(n->hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollRanges(form);
+    RedrawWindow(n->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -271,12 +299,9 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_SIZE:
         UpdateScrollRanges(form);
         return 0;
-    case WM_DPICHANGED: {
-        const auto* suggested = reinterpret_cast<const RECT*>(lparam);
-        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        ChangeDensity(form, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
         return 0;
-    }
     default:
         return DefWindowProcW(hwnd, message, wparam, lparam);
     }
@@ -348,19 +373,16 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
     native_->colour = def.colour;
     native_->font = def.font;
     const Frame frame = FrameOf(def);
-    Size outer{Scaled(def.size.width), Scaled(def.size.height)};
-    if (!def.outerSize) {
-        RECT r{0, 0, outer.width, outer.height};
-        AdjustWindowRectEx(&r, frame.style, FALSE, frame.exStyle);
-        outer = {r.right - r.left, r.bottom - r.top};
-    }
-    native_->hwnd =
-        CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0, outer.width,
-                        outer.height, ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    native_->hwnd = CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0, 0, 0,
+                                    ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    // Sized once its density is known, that of the screen it was made on.
+    native_->dpi = WindowDpi(native_->hwnd);
+    const Size outer = OuterSize(def, native_->dpi);
+    SetWindowPos(native_->hwnd, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
     RECT client;
     GetClientRect(native_->hwnd, &client);
-    native_->bounds = {0, 0, Unscaled(client.right), Unscaled(client.bottom)};
+    native_->bounds = {0, 0, Unscaled(client.right, native_->dpi), Unscaled(client.bottom, native_->dpi)};
     if (HICON icon = Application::Instance().Native().icon) {
         SendMessageW(native_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SendMessageW(native_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
