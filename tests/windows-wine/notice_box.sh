@@ -16,7 +16,8 @@ for key in Return Escape; do
     read -r bx by bw bh <<<"${WINDOWS_RECT[*]}"
     read -r sx sy sw sh <<<"${PRIMARY_SCREEN[*]}"
     dx=$((bx - sx - (sw - bw) / 2)); dy=$((by - sy - (sh - bh) / 2))
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the box's window ($bx,$by ${bw}x$bh) is off the centre of the screen (${PRIMARY_SCREEN[*]}) by $dx,$dy"
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
+        fail "the box's window ($bx,$by ${bw}x$bh) is off the centre of the screen (${PRIMARY_SCREEN[*]}) by $dx,$dy"
     keys "$box" "$key"
     gone "Information"
     [ "$(window_titled "${FORM_TITLES[0]}")" = "$w" ] || fail "Form1 left the screen"

@@ -5,7 +5,8 @@
 # "screen X Y W H" for the primary screen, then "window <window rect> <client rect> TITLE" for each visible
 # top-level window (rects as X Y W H on the screen; tab-separated, the title last).
 WINDOW_RECTS=${WINDOW_RECTS:-$(dirname "$TAVIRON")/window-rects-wine}
-[ -x "$WINDOW_RECTS" ] || { echo "no window-rects-wine at $WINDOW_RECTS: build the Windows tests, or set WINDOW_RECTS"; exit 2; }
+[ -x "$WINDOW_RECTS" ] ||
+    { echo "no window-rects-wine at $WINDOW_RECTS: build the Windows tests, or set WINDOW_RECTS"; exit 2; }
 
 # Sets CLIENT_AREA to the client area of X window $1 within that X window, as Windows has it: X Y W H. Wine
 # draws some frames itself, inside the X window that openbox manages without a frame of its own (tool
@@ -48,6 +49,11 @@ keys() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] || fail "window $w does not have the keyboard"
     for k in "$@"; do xdotool key "$k"; sleep 0.08; done
 }
+
+# The answers sheet is 784 pixels high by design. On a lower screen openbox fits a window to the screen, and
+# Wine 10 (not 8) takes the size openbox gives it: the sheet's "ОК" then lies under its horizontal scroll bar,
+# out of reach without scrolling. The desktop is as tall as the sheet.
+DESKTOP_SIZE=1024x800
 
 # Wine's start-up takes a few seconds even with the suite's wineserver running: a window is waited for
 # longer than a native program's.
