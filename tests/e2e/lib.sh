@@ -40,9 +40,10 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it.
+# Starts Xvfb on a free display number (of size $1, else DESKTOP_SIZE) and openbox on it.
+DESKTOP_SIZE=${DESKTOP_SIZE:-1024x768}
 start_desktop() {
-    start_xvfb "${1:-1024x768}" "$WORK/xvfb.log"
+    start_xvfb "${1:-$DESKTOP_SIZE}" "$WORK/xvfb.log"
     start_openbox
 }
 

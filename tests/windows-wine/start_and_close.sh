@@ -7,9 +7,8 @@ start_desktop
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 [ "$(program_windows | wc -l)" -eq 1 ] || fail "more than one window on screen at start: $(program_windows)"
-read -r width height < <(xwininfo -id "$w" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
-read -r dx dy < <(wine_client_origin "$w")
-[ "$((width - 2 * dx))" = 650 ] && [ "$((height - dy - dx))" = 500 ] || fail "window ${width}x${height}, client origin $dx,$dy"
+wine_client_area "$w"
+[ "${CLIENT_AREA[2]}x${CLIENT_AREA[3]}" = 650x500 ] || fail "client area ${CLIENT_AREA[*]} in the window"
 xprop -id "$w" _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null || fail "no 32x32 window icon"
 # The task-bar entry's window: the program's, titled with its name, never on screen itself.
 found=

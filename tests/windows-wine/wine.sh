@@ -1,22 +1,43 @@
 # The Windows program under Wine in the end-to-end tests' desktop: sourced at the end of ../e2e/lib.sh (E2E_PLATFORM)
 # to start it through its wrapper and drive its windows where Wine differs from a Linux program.
 
-# Wine draws the frame of a tool window itself, inside the X window that openbox manages without a frame of its
-# own: the design's client coordinates lie that far inside. Its sizes: Wine's default metrics at 96 dpi.
-wine_client_origin() {
-    local width
-    width=$(xwininfo -id "$1" | awk '/Width:/{print $2}')
-    case $width in
-    656) echo "3 19" ;;  # a tool window: a fixed frame of 3 and a small caption of 16
-    870) echo "4 20" ;;  # the sheet: a sizing frame of 4
-    *) echo "0 0" ;;     # a frame that openbox draws (About's dialog frame, message boxes)
-    esac
+# The desktop's windows as Windows has them, from a Windows program under the suite's Wine: a line
+# "screen X Y W H" for the primary screen, then "window <window rect> <client rect> TITLE" for each visible
+# top-level window (rects as X Y W H on the screen; tab-separated, the title last).
+WINDOW_RECTS=${WINDOW_RECTS:-$(dirname "$TAVIRON")/window-rects-wine}
+[ -x "$WINDOW_RECTS" ] ||
+    { echo "no window-rects-wine at $WINDOW_RECTS: build the Windows tests, or set WINDOW_RECTS"; exit 2; }
+
+# Sets CLIENT_AREA to the client area of X window $1 within that X window, as Windows has it: X Y W H. Wine
+# draws some frames itself, inside the X window that openbox manages without a frame of its own (tool
+# windows), and leaves the others to openbox (About, message boxes); its own frames' sizes differ between
+# its releases. So the X window is matched against the windows Windows lists: the same as a client rect, the
+# X window is the client area; the same as a window rect, the client lies inside by the frame Wine drew.
+# Known per window once found (a frame keeps its size; asking Wine costs a start of it).
+wine_client_area() {
+    local cache=$WORK/client-area.$1 x y w h seen kind wx wy ww wh cx cy cw ch
+    if [ -s "$cache" ]; then read -r -a CLIENT_AREA <"$cache"; return 0; fi
+    # A window that has just come up may still be moving, and Windows learns where openbox put it a little later.
+    for _ in $(seq 20); do
+        read -r x y w h <<<"$(numbers 4 client_geometry "$1")"
+        seen=$("$WINDOW_RECTS" 2>/dev/null) || fail "window-rects-wine failed"
+        while IFS=$'\t' read -r kind wx wy ww wh cx cy cw ch _; do
+            [ "$kind" = window ] || continue
+            if [ "$x $y $w $h" = "$cx $cy $cw $ch" ]; then
+                echo "0 0 $w $h" >"$cache"
+            elif [ "$x $y $w $h" = "$wx $wy $ww $wh" ]; then
+                echo "$((cx - wx)) $((cy - wy)) $cw $ch" >"$cache"
+            fi
+        done <<<"$seen"
+        if [ -s "$cache" ]; then read -r -a CLIENT_AREA <"$cache"; return 0; fi
+        sleep 0.1
+    done
+    fail "X window $1 at $x,$y ${w}x$h is none of the windows Windows has:"$'\n'"$seen"
 }
 
 click_at() {
-    local dx dy
-    read -r dx dy < <(wine_client_origin "$1")
-    xdotool mousemove --window "$1" $(($2 + dx)) $(($3 + dy)) click 1
+    wine_client_area "$1"
+    xdotool mousemove --window "$1" $(($2 + CLIENT_AREA[0])) $(($3 + CLIENT_AREA[1])) click 1
     sleep 0.15
 }
 
@@ -28,6 +49,11 @@ keys() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] || fail "window $w does not have the keyboard"
     for k in "$@"; do xdotool key "$k"; sleep 0.08; done
 }
+
+# The answers sheet is 784 pixels high by design. On a lower screen openbox fits a window to the screen, and
+# Wine 10 (not 8) takes the size openbox gives it: the sheet's "ОК" then lies under its horizontal scroll bar,
+# out of reach without scrolling. The desktop is as tall as the sheet.
+DESKTOP_SIZE=1024x800
 
 # Wine's start-up takes a few seconds even with the suite's wineserver running: a window is waited for
 # longer than a native program's.
@@ -46,12 +72,32 @@ program_windows() {
 # A picture of a window is of its client area, as on Linux: Wine's own frame is cut off.
 import() {
     if [ "$1" = -window ] && [ "$2" != root ] && [ $# -eq 3 ]; then
-        local dx dy width height
-        read -r dx dy < <(wine_client_origin "$2")
-        read -r width height < <(xwininfo -id "$2" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
+        wine_client_area "$2"
         command import -window "$2" "$3" &&
-            convert "$3" -crop "$((width - 2 * dx))x$((height - dy - dx))+$dx+$dy" +repage "$3"
+            convert "$3" -crop "${CLIENT_AREA[2]}x${CLIENT_AREA[3]}+${CLIENT_AREA[0]}+${CLIENT_AREA[1]}" +repage "$3"
     else
         command import "$@"
     fi
+}
+
+# Sets WINDOWS_RECT to the window rect Windows gives the one visible window titled exactly $1, and
+# PRIMARY_SCREEN to the primary screen's rect (each X Y W H), once that rect stays where it is.
+windows_rect_of() {
+    local seen kind a b c d title last= now
+    for _ in $(seq 40); do
+        seen=$("$WINDOW_RECTS" 2>/dev/null) || fail "window-rects-wine failed"
+        now=
+        while IFS=$'\t' read -r kind a b c d _ _ _ _ title; do
+            [ "$kind" = screen ] && PRIMARY_SCREEN=("$a" "$b" "$c" "$d")
+            [ "$kind" = window ] && [ "$title" = "$1" ] && now="$now$a $b $c $d;"
+        done <<<"$seen"
+        if [ -n "$now" ] && [ "$now" = "$last" ]; then
+            [ "${now%;}" = "${now%%;*}" ] || fail "more than one window titled [$1] in Windows: $now"
+            read -r -a WINDOWS_RECT <<<"${now%;}"
+            return 0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    fail "no settled window titled [$1] in Windows:"$'\n'"$seen"
 }
