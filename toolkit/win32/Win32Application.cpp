@@ -56,6 +56,7 @@ int Scaled(int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); }
 int Unscaled(int px) { return MulDiv(px, USER_DEFAULT_SCREEN_DPI, dpi); }
 
 Native* NativeOf(HWND hwnd) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window's user data holds its Native
     return hwnd != nullptr ? reinterpret_cast<Native*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
 }
 
