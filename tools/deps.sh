@@ -20,10 +20,12 @@ TEST="libgtest-dev
       orca python3-pyatspi at-spi2-core dbus libglib2.0-bin
       clang-format-22 clang-tidy-22"
 # The Windows program: the MinGW-w64 cross compiler, GoogleTest's sources to cross-build, Wine with its own fonts,
-# the Russian locale's sources (Wine picks its Cyrillic faces by the locale), and the desktop the end-to-end runs use.
+# the Russian locale's sources (Wine picks its Cyrillic faces by the locale), the desktop the end-to-end runs use,
+# and clang-tidy for the static analysis of the Win32 sources.
 WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
          fonts-liberation2 locales
-         xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc"
+         xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc
+         clang-tidy-22"
 # Packages named by a pattern: the newest that apt knows is taken (libweston is versioned in its name).
 TEST_PATTERNS='^libweston-[0-9]+-dev$'
 # Tools some releases do not carry: benchmarks and their helpers do without them.

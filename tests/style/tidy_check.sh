@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # clang-tidy with the tree's .clang-tidy over every source the build compiles; any finding fails.
-# Usage: tidy_check.sh RUN_CLANG_TIDY CLANG_TIDY BUILD_DIR SOURCE_DIR
+# Usage: tidy_check.sh RUN_CLANG_TIDY CLANG_TIDY BUILD_DIR SOURCE_DIR [COMPILER_ARG...]
+# Each COMPILER_ARG is added to every compile command (the cross build's headers, for one).
 source "$(dirname "$0")/../support/shell.sh"
 run_clang_tidy=$1 clang_tidy=$2 build_dir=$3 source_dir=$4
+shift 4
+extra=()
+for arg in "$@"; do extra+=("-extra-arg=$arg"); done
 commands=$build_dir/compile_commands.json
 [ -s "$commands" ] || fail "no $commands: configure with tests on (it is written then)"
 # The project's own sources, not what the build generates (moc, resources) nor another build's copy.
@@ -22,7 +26,7 @@ mapfile -t list <<<"$files"
 log=$(mktemp)
 on_exit "rm -f '$log'"
 set +e
-"$run_clang_tidy" -clang-tidy-binary "$clang_tidy" -p "$build_dir" -j "$(nproc)" -quiet "${list[@]}" >"$log" 2>&1
+"$run_clang_tidy" -clang-tidy-binary "$clang_tidy" -p "$build_dir" -j "$(nproc)" -quiet "${extra[@]}" "${list[@]}" >"$log" 2>&1
 status=$?
 set -e
 findings=$(grep -c ': error: ' "$log" || true)
