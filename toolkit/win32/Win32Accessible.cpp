@@ -116,17 +116,19 @@ Said SaidOf(const Native* n, LONG object) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-HRESULT Text(const std::optional<std::string>& text, BSTR* out) {
+// A text as the interface hands it over: none, and S_FALSE, where it is empty.
+HRESULT Text(const std::string& text, BSTR* out) {
     if (out == nullptr) return E_INVALIDARG;
-    *out = text->empty() ? nullptr : SysAllocString(Wide(*text).c_str());
-    return text->empty() ? S_FALSE : S_OK;
+    *out = text.empty() ? nullptr : SysAllocString(Wide(text).c_str());
+    return text.empty() ? S_FALSE : S_OK;
 }
 
 // The system's object for a window, asked first for what the toolkit says of it. It holds the window, not
 // the control: a screen reader may keep it after the window is gone, when it says only what the system's does.
-class ControlAccessible : public IAccessible {
+class ControlAccessible final : public IAccessible {
 public:
     ControlAccessible(HWND hwnd, LONG object, IAccessible* system) : hwnd_(hwnd), object_(object), system_(system) {}
+    virtual ~ControlAccessible() = default;  // by Release() alone
     ControlAccessible(const ControlAccessible&) = delete;
     ControlAccessible& operator=(const ControlAccessible&) = delete;
 
@@ -163,11 +165,11 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (const auto said = Own(child); said && said->name) return Text(said->name, name);
+        if (const auto said = Own(child); said && said->name) return Text(*said->name, name);
         return system_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        if (const auto said = Own(child); said && said->description) return Text(said->description, description);
+        if (const auto said = Own(child); said && said->description) return Text(*said->description, description);
         return system_->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -228,8 +230,6 @@ public:
     }
 
 private:
-    virtual ~ControlAccessible() = default;
-
     // The toolkit's say about the window itself, while it still stands for a control.
     std::optional<Said> Own(const VARIANT& child) const {
         const Native* n = IsSelf(child) ? NativeOf(hwnd_) : nullptr;

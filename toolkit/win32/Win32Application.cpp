@@ -97,7 +97,6 @@ void AdjustFrame(RECT* r, DWORD style, DWORD exStyle, int dpi) {
 }
 
 Native* NativeOf(HWND hwnd) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window's user data holds its Native
     return hwnd != nullptr ? reinterpret_cast<Native*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
 }
 

@@ -299,7 +299,6 @@ LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, 
         break;
     case WM_COMMAND:
         if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_COMMAND carries the control's handle
             Native* n = NativeOf(reinterpret_cast<HWND>(lparam));
             if (n == nullptr) break;
             if (n->kind == Native::Kind::Radio) {
@@ -311,7 +310,6 @@ LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, 
         }
         break;
     case WM_DRAWITEM: {
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_DRAWITEM carries a pointer to its record
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
         if (Native* n = NativeOf(item->hwndItem); n != nullptr && n->kind == Native::Kind::Button) {
             DrawButton(*item, n);
@@ -321,10 +319,8 @@ LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, 
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_CTLCOLOR* carries the control's handle
         if (Native* n = NativeOf(reinterpret_cast<HWND>(lparam))) {
             const bool classic = ClassicOf(n->control);
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): and the device context to colour in WPARAM
             HDC dc = reinterpret_cast<HDC>(wparam);
             SetTextColor(dc, Resolve(n->font.colour, classic));
             SetBkColor(dc, Resolve(BackgroundOf(n->control), classic));

@@ -61,7 +61,6 @@ std::vector<Rect> Screens() {
             MONITORINFO info{sizeof info};
             GetMonitorInfoW(monitor, &info);
             const RECT& r = info.rcMonitor;
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): EnumDisplayMonitors hands back the list it was given
             auto* list = reinterpret_cast<std::vector<Rect>*>(data);
             const Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
             if (info.dwFlags & MONITORINFOF_PRIMARY) {
@@ -301,7 +300,6 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         UpdateScrollRanges(form);
         return 0;
     case WM_DPICHANGED:
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_DPICHANGED carries the suggested rectangle
         ChangeDensity(form, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
         return 0;
     default:

@@ -17,7 +17,6 @@ HHOOK centring = nullptr;
 // MessageBoxW centres its box on the owner; the design wants it on the primary screen.
 LRESULT CALLBACK CentreOnPrimary(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_ACTIVATE) {
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): HCBT_ACTIVATE carries the window's handle
         HWND box = reinterpret_cast<HWND>(wparam);
         RECT r;
         GetWindowRect(box, &r);
