@@ -1,8 +1,9 @@
 # The Windows program, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake) and tested under Wine:
 # the engine, the Win32 side of the toolkit, the windows and the program; nothing of Qt.
 
-# Every cross-built program runs under Wine in this tree's own prefix (tools/wine-run makes it on first use).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} --home ${PROJECT_BINARY_DIR}/wine)
+# Every cross-built test runs under Wine in this tree's own prefix (tools/wine-run makes it on first use), as
+# a console program that always writes something.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} --home ${PROJECT_BINARY_DIR}/wine --console)
 # The Windows build is the platform's own: wide-character API, no legacy min/max macros.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 
