@@ -10,17 +10,16 @@
 namespace toolkit::win32 {
 namespace {
 
-bool BlankOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool BlankOnly(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
 
 // A text as one line: runs of blanks and line breaks said as one blank, none at either end.
 std::string Simplified(std::string_view text) {
     std::string out;
     bool blank = false;
     for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        if (IsBlank(c)) {
             blank = !out.empty();
             continue;
         }
