@@ -6,6 +6,8 @@
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} --home ${PROJECT_BINARY_DIR}/wine --console)
 # The Windows build is the platform's own: wide-character API, no legacy min/max macros.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+# No build folder's name in what is built: the same commit gives the same .exe wherever it is built.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 
 add_subdirectory(engine)
 add_subdirectory(toolkit)
@@ -27,14 +29,22 @@ if(BUILD_TESTING)
   add_subdirectory(tests/style)
 endif()
 
-# What is handed out: the one .exe, in a zip named by the version.
+# What is handed out: the one .exe in a zip named by the version, and the installer beside it; both the same
+# bytes from the same commit (their times are the last commit's, packaging/windows/source-date-epoch).
+set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(windows_zip ${PROJECT_BINARY_DIR}/taviron-${PROJECT_VERSION}-windows.zip)
 add_custom_command(OUTPUT ${windows_zip}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip taviron.exe
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  DEPENDS taviron
-  COMMENT "Packing taviron-${PROJECT_VERSION}-windows.zip")
-add_custom_target(windows_zip ALL DEPENDS ${windows_zip})
+  COMMAND python3 ${windows_packaging}/make-zip.py ${windows_zip} $<TARGET_FILE:taviron>
+  DEPENDS taviron ${windows_packaging}/make-zip.py
+  COMMENT "Packing taviron-${PROJECT_VERSION}-windows.zip" VERBATIM)
+set(windows_msi ${PROJECT_BINARY_DIR}/taviron-${PROJECT_VERSION}-windows.msi)
+set(windows_icon ${PROJECT_SOURCE_DIR}/assets/images/taviron.ico)
+add_custom_command(OUTPUT ${windows_msi}
+  COMMAND ${windows_packaging}/make-msi.sh ${PROJECT_VERSION} $<TARGET_FILE:taviron> ${windows_icon} ${SITE_ADDRESS}
+          ${windows_msi}
+  DEPENDS taviron ${windows_icon} ${windows_packaging}/make-msi.sh ${windows_packaging}/taviron.wxs
+  COMMENT "Building the installer taviron-${PROJECT_VERSION}-windows.msi" VERBATIM)
+add_custom_target(windows_packages ALL DEPENDS ${windows_zip} ${windows_msi})
 
 # The start-up benchmark's baseline under the same Wine (bench/wine-startup.sh); a benchmark, never a test.
 add_executable(bench_bare_window_win32 WIN32 bench/Win32BareWindow.cpp)

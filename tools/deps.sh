@@ -21,8 +21,10 @@ TEST="libgtest-dev
       clang-format-22 clang-tidy-22"
 # The Windows program: the MinGW-w64 cross compiler, GoogleTest's sources to cross-build, Wine with its own fonts,
 # the Russian locale's sources (Wine picks its Cyrillic faces by the locale), the desktop the end-to-end runs use,
-# and clang-tidy for the static analysis of the Win32 sources.
+# clang-tidy for the static analysis of the Win32 sources, and the installer's tools (wixl, msitools; faketime
+# gives the installer's summary the commit's time).
 WINDOWS="build-essential cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+         wixl msitools faketime git
          fonts-liberation2 locales
          xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick python3 bc
          clang-tidy-22"
