@@ -15,20 +15,6 @@ add_subdirectory(assets)
 add_subdirectory(windows)
 add_subdirectory(app)
 
-if(BUILD_TESTING)
-  # GoogleTest from Debian's sources, built for Windows alongside the tests.
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  include(GoogleTest)
-  # The tests are listed when CTest runs, under Wine, not while building: a build needs no Wine.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-  add_subdirectory(tests/engine)
-  add_subdirectory(tests/windows-wine)
-  # clang-tidy over the Win32 sources and the shared ones as this build compiles them.
-  add_subdirectory(tests/style)
-endif()
-
 # What is handed out: the one .exe in a zip named by the version, and the installer beside it; both the same
 # bytes from the same commit (their times are the last commit's, packaging/windows/source-date-epoch).
 set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
@@ -45,6 +31,20 @@ add_custom_command(OUTPUT ${windows_msi}
   DEPENDS taviron ${windows_icon} ${windows_packaging}/make-msi.sh ${windows_packaging}/taviron.wxs
   COMMENT "Building the installer taviron-${PROJECT_VERSION}-windows.msi" VERBATIM)
 add_custom_target(windows_packages ALL DEPENDS ${windows_zip} ${windows_msi})
+
+if(BUILD_TESTING)
+  # GoogleTest from Debian's sources, built for Windows alongside the tests.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  include(GoogleTest)
+  # The tests are listed when CTest runs, under Wine, not while building: a build needs no Wine.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+  add_subdirectory(tests/engine)
+  add_subdirectory(tests/windows-wine)
+  # clang-tidy over the Win32 sources and the shared ones as this build compiles them.
+  add_subdirectory(tests/style)
+endif()
 
 # The start-up benchmark's baseline under the same Wine (bench/wine-startup.sh); a benchmark, never a test.
 add_executable(bench_bare_window_win32 WIN32 bench/Win32BareWindow.cpp)
