@@ -136,8 +136,10 @@ std::vector<std::wstring> Subkeys(HKEY key) {
     for (DWORD i = 0;; ++i) {
         DWORD length = 256;
         const LONG status = RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr);
-        if (status == ERROR_SUCCESS) names.emplace_back(name, length);
-        else if (status != ERROR_MORE_DATA) break;
+        if (status == ERROR_SUCCESS)
+            names.emplace_back(name, length);
+        else if (status != ERROR_MORE_DATA)
+            break;
     }
     return names;
 }
@@ -235,8 +237,10 @@ void ListKey(HKEY parent, const std::wstring& name, const std::wstring& path) {
     for (DWORD i = 0;; ++i) {
         DWORD length = 16384;
         const LONG status = RegEnumValueW(key, i, value, &length, nullptr, nullptr, nullptr, nullptr);
-        if (status == ERROR_SUCCESS) Emit("value\t" + shown + "\t" + Utf8(std::wstring(value, length)) + "\n");
-        else if (status != ERROR_MORE_DATA) break;
+        if (status == ERROR_SUCCESS)
+            Emit("value\t" + shown + "\t" + Utf8(std::wstring(value, length)) + "\n");
+        else if (status != ERROR_MORE_DATA)
+            break;
     }
     for (const std::wstring& subkey : Subkeys(key)) ListKey(key, subkey, path + L"\\" + subkey);
     RegCloseKey(key);
