@@ -91,7 +91,7 @@ test-asan: deps
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j2
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600 --label-exclude style
 
-.PHONY: windows test-windows
+.PHONY: windows test-windows test-windows-repro
 
 # The Windows program, cross-built with MinGW-w64 into $(WINDOWS_BUILD): taviron.exe (static, stripped), the
 # zip to hand out, and the tests, which `make test-windows` runs under Wine (one prefix and wineserver for all).
@@ -106,3 +106,9 @@ test-windows: windows
 	@command -v wine >/dev/null || { echo "This release has no Wine: the Windows program is built, but its tests cannot run here."; exit 1; }
 	status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 300 || status=$$?; \
 	  tools/wine-run --home $(WINDOWS_BUILD)/wine --stop; exit $$status
+
+# The last commit's .exe, zip and installer built twice, in other folders, times, umask, locale and zone: the
+# same bytes or a failure (tools/repro-windows.sh).
+test-windows-repro:
+	@sh tools/deps.sh windows
+	tools/repro-windows.sh
