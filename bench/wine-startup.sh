@@ -27,7 +27,9 @@ time_to_window() {
     echo "$end - $start" | bc
 }
 
-median() { sort -n | awk '{a[NR]=$1}END{print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+# Median, lowest and highest of the seconds on standard input. The figures are written and read with a decimal
+# point under any locale (a Russian one has a comma, and printf rejects the point there).
+spread() { LC_ALL=C sort -g | LC_ALL=C awk '{a[NR]=$1}END{m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print m, a[1], a[NR]}'; }
 
 time_to_window "$BUILD/bench_bare_window_win32.exe" "Bare window" >/dev/null  # Wine's services up first
 bare=() program=()
@@ -35,9 +37,11 @@ for _ in $(seq "$RUNS"); do
     bare+=("$(time_to_window "$BUILD/bench_bare_window_win32.exe" "Bare window")")
     program+=("$(time_to_window "$BUILD/taviron.exe" "${FORM_TITLES[0]}")")
 done
-b=$(printf '%s\n' "${bare[@]}" | median)
-p=$(printf '%s\n' "${program[@]}" | median)
-printf 'Start-up to the first window under Wine, median of %d:\n' "$RUNS"
-printf '  bare Win32 window  %.3f s\n  taviron.exe        %.3f s  (%.2f x the bare window, %+.3f s)\n' \
-    "$b" "$p" "$(echo "$p / $b" | bc -l)" "$(echo "$p - $b" | bc -l)"
+read -r b b_low b_high <<<"$(printf '%s\n' "${bare[@]}" | spread)"
+read -r p p_low p_high <<<"$(printf '%s\n' "${program[@]}" | spread)"
+LC_ALL=C awk -v runs="$RUNS" -v b="$b" -v bl="$b_low" -v bh="$b_high" -v p="$p" -v pl="$p_low" -v ph="$p_high" 'BEGIN {
+    printf "Start-up to the first window under Wine, median of %d alternating starts (lowest to highest):\n", runs
+    printf "  bare Win32 window  %.3f s  (%.3f to %.3f)\n", b, bl, bh
+    printf "  taviron.exe        %.3f s  (%.3f to %.3f)  %.2f x the bare window, %+.3f s\n", p, pl, ph, p / b, p - b
+}'
 "${WINE_RUN[@]}" --stop

@@ -67,8 +67,10 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 echo "Running make $* on $(chroot "$root" sh -c '. /etc/os-release; echo "$PRETTY_NAME"')."
 start=$(date +%s)
 status=0
+# The copy has no history: what is built there carries the last commit's time, as it does here.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)}
 chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    TERM=dumb ${CI:+CI=$CI} make -C /src "$@" || status=$?
+    TERM=dumb ${CI:+CI=$CI} ${epoch:+SOURCE_DATE_EPOCH=$epoch} make -C /src "$@" || status=$?
 echo "make $* on $release: status $status after $(($(date +%s) - start)) s."
 exit "$status"
 }
