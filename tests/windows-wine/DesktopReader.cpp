@@ -242,7 +242,12 @@ void ListKey(HKEY parent, const std::wstring& name, const std::wstring& path) {
         else if (status != ERROR_MORE_DATA)
             break;
     }
-    for (const std::wstring& subkey : Subkeys(key)) ListKey(key, subkey, path + L"\\" + subkey);
+    for (const std::wstring& subkey : Subkeys(key)) {
+        std::wstring child = path;
+        child += L'\\';
+        child += subkey;
+        ListKey(key, subkey, child);
+    }
     RegCloseKey(key);
 }
 
