@@ -2,8 +2,8 @@
 # Builds the Windows installer from the program with wixl, and the same bytes from the same inputs.
 # Usage: packaging/windows/make-msi.sh VERSION PROGRAM.exe ICON.ico SITE_ADDRESS OUT.msi
 # SOURCE_DATE_EPOCH (else the last commit's time) is every time stamp in it; its product code follows from the
-# version and its package code from the inputs. wixl before msitools 0.102 writes the database without its
-# code page and drops every string outside ASCII: the code page and the Cyrillic strings are set again with
+# version and its package code from the inputs. wixl of msitools 0.106 and before (Debian 12 and 13) writes
+# the database without its code page and drops every string outside ASCII: the code page and the Cyrillic strings are set again with
 # msibuild afterwards, the same values where wixl got them right, and read back.
 set -eu
 [ $# -eq 5 ] || { echo "usage: $0 VERSION PROGRAM.exe ICON.ico SITE_ADDRESS OUT.msi" >&2; exit 2; }
@@ -33,7 +33,7 @@ cp "$program" "$work/taviron.exe"
 cp "$icon" "$work/taviron.ico"
 chmod 0644 "$work/taviron.exe" "$work/taviron.ico"
 touch -d "@$epoch" "$work/taviron.exe" "$work/taviron.ico"
-# wixl 0.101 takes the summary's times from the clock and not from SOURCE_DATE_EPOCH.
+# wixl takes the summary's times from the clock and not from SOURCE_DATE_EPOCH.
 at() { TZ=UTC faketime -f "@$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" "$@"; }
 (
     cd "$work"
