@@ -50,7 +50,7 @@ at() { TZ=UTC faketime -f "@$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" "$@"; 
 )
 # Read back: what Windows Installer will show and what makes the upgrade work.
 check() {
-    got=$(msiinfo export "$work/taviron.msi" "$1" | tr -d '\r' | awk -F '\t' -v key="$2" -v col="$3" '$1 == key { print $col }')
+    got=$(cd "$work" && msiinfo export taviron.msi "$1" | tr -d '\r' | awk -F '\t' -v key="$2" -v col="$3" '$1 == key { print $col }')
     [ "$got" = "$4" ] || { echo "make-msi: $1 $2 is [$got], not [$4]" >&2; exit 1; }
 }
 check Property ProductName 2 "$name"
