@@ -1,0 +1,263 @@
+// The behaviour suite's driver on the Win32 backend: windows read as Windows shows them, input posted to
+// the thread's queue and handled by the program's own loop.
+#include "Driver.h"
+
+#include "win32/Native.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace behaviour {
+
+using toolkit::win32::Utf8;
+using toolkit::win32::WindowOf;
+
+namespace {
+
+std::unique_ptr<toolkit::Application> program;
+int argc = 1;
+char name[8] = "taviron";
+char* args[2] = {name, nullptr};
+char** argv = args;
+
+std::wstring TextOf(HWND hwnd) {
+    wchar_t text[1024] = {};
+    GetWindowTextW(hwnd, text, 1024);
+    return text;
+}
+
+// One turn of the program's loop over what is queued; false when nothing was.
+bool DeliverQueued() {
+    MSG msg;
+    bool any = false;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (msg.message == WM_QUIT) continue;  // the end asked for: the case reads Terminating()
+        if (toolkit::win32::PreFilter(msg)) continue;
+        if (toolkit::Form* form = toolkit::win32::FormOf(msg.hwnd);
+            form != nullptr && IsDialogMessageW(WindowOf(form), &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return any;
+}
+
+UINT VirtualKeyOf(Key key) {
+    switch (key) {
+    case Key::Tab:
+    case Key::Backtab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Enter:
+        return VK_RETURN;
+    case Key::Space:
+        return VK_SPACE;
+    case Key::Escape:
+        return VK_ESCAPE;
+    }
+    return 0;
+}
+
+// A key's press and release as the keyboard queues them for `hwnd`, with Shift held where the key wants it.
+void PostKey(HWND hwnd, Key key) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    const BYTE shift = state[VK_SHIFT];
+    state[VK_SHIFT] = key == Key::Backtab ? 0x80 : 0;
+    SetKeyboardState(state);
+    const UINT vk = VirtualKeyOf(key);
+    const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
+    PostMessageW(hwnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageW(hwnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
+    Settle();
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift;
+    SetKeyboardState(state);
+}
+
+}  // namespace
+
+void StartProgram() {
+    program = std::make_unique<toolkit::Application>(argc, argv);
+    // A Next handler drops its failures without a word; here every one fails the running case.
+    program->WatchDroppedFailures(
+        [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
+}
+
+void EndProgram() {
+    program.reset();
+    DeliverQueued();
+}
+
+void Settle() {
+    for (int idle = 0; idle < 2;) idle = DeliverQueued() ? 0 : idle + 1;
+}
+
+std::string CaptionOf(const toolkit::Form* form) { return Utf8(TextOf(WindowOf(form))); }
+
+toolkit::Size ClientSizeOf(const toolkit::Form* form) {
+    RECT r;
+    GetClientRect(WindowOf(form), &r);
+    return {r.right, r.bottom};
+}
+
+toolkit::Size OuterSizeOf(const toolkit::Form* form) {
+    RECT r;
+    GetWindowRect(WindowOf(form), &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+toolkit::Rect PlaceOf(const toolkit::Control* control) {
+    HWND hwnd = WindowOf(control);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool OnScreen(const toolkit::Form* form) { return IsWindowVisible(WindowOf(form)) != FALSE; }
+
+bool ShownIn(const toolkit::Control* control) {
+    HWND form = WindowOf(toolkit::win32::FormOf(WindowOf(control)));
+    for (HWND hwnd = WindowOf(control); hwnd != nullptr && hwnd != form; hwnd = GetParent(hwnd))
+        if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) == 0) return false;
+    return true;
+}
+
+std::string ShownText(const toolkit::Control* control) { return Utf8(TextOf(WindowOf(control))); }
+
+bool Checked(const toolkit::Control* option) {
+    return SendMessageW(WindowOf(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string Focused() {
+    const toolkit::Native* native = toolkit::win32::NativeOf(GetFocus());
+    if (native == nullptr || native->control == nullptr) return {};
+    const toolkit::Control* window = native->control;
+    while (window->Parent() != nullptr) window = window->Parent();
+    return window == native->control ? window->Name() : window->Name() + "/" + native->control->Name();
+}
+
+const toolkit::Form* ActiveForm() { return toolkit::win32::FormOf(GetActiveWindow()); }
+
+void Press(Key key) {
+    HWND target = GetFocus();
+    if (target == nullptr) target = WindowOf(toolkit::Application::Instance().CurrentForm());
+    PostKey(target, key);
+}
+
+void Click(const toolkit::Control* control) {
+    HWND hwnd = WindowOf(control);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+    Settle();
+}
+
+void CloseFromFrame(const toolkit::Form* form) {
+    PostMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle();
+}
+
+namespace {
+
+BoxWatch::Watching* watching = nullptr;  // the one armed; a thread timer carries no data of its own
+
+RECT PrimaryScreen() {
+    MONITORINFO info{sizeof info};
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcMonitor;
+}
+
+}  // namespace
+
+struct BoxWatch::Watching {
+    BoxWatch* watch;
+    UINT_PTR timer = 0;
+    HWND answered = nullptr;  // the box last answered, and how many turns it has stayed since
+    int turns = 0;
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (watching != nullptr) watching->Look();
+    }
+
+    void Look() {
+        HWND box = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND hwnd, LPARAM found) -> BOOL {
+                wchar_t cls[16] = {};
+                GetClassNameW(hwnd, cls, 16);
+                if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+                *reinterpret_cast<HWND*>(found) = hwnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        if (box == nullptr) return;
+        if (box == answered) {
+            if (++turns < 10) return;  // the answer is on its way through the box's queue
+            watch->seen_.back().stayed = true;
+            PostMessageW(box, WM_COMMAND, IDOK, 0);  // so that the case goes on and says what it saw
+            answered = nullptr;
+            return;
+        }
+        SeenBox seen{Utf8(TextOf(box)), {}};
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM text) -> BOOL {
+                wchar_t kind[16] = {};
+                GetClassNameW(child, kind, 16);
+                if (std::wstring_view(kind) == L"Static" &&
+                    (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && !TextOf(child).empty())
+                    *reinterpret_cast<std::string*>(text) = Utf8(TextOf(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen.text));
+        RECT frame;
+        GetWindowRect(box, &frame);
+        const RECT screen = PrimaryScreen();
+        seen.centreOffset = {static_cast<int>((frame.left + frame.right) / 2 - (screen.left + screen.right) / 2),
+                             static_cast<int>((frame.top + frame.bottom) / 2 - (screen.top + screen.bottom) / 2)};
+        watch->seen_.push_back(seen);
+        answered = box;
+        turns = 0;
+        HWND focus = GetFocus();
+        const UINT vk = VirtualKeyOf(watch->answer_);
+        PostMessageW(focus != nullptr ? focus : box, WM_KEYDOWN, vk, 1);
+        PostMessageW(focus != nullptr ? focus : box, WM_KEYUP, vk, static_cast<LPARAM>(1 | (1U << 30) | (1U << 31)));
+    }
+};
+
+BoxWatch::BoxWatch(Key answer) : answer_(answer), watching_(std::make_unique<Watching>()) {
+    watching_->watch = this;
+    watching_->timer = SetTimer(nullptr, 0, 20, &Watching::Tick);
+    watching = watching_.get();
+}
+
+BoxWatch::~BoxWatch() {
+    KillTimer(nullptr, watching_->timer);
+    watching = nullptr;
+}
+
+int TextWidth(const toolkit::Control* control, std::string_view text) {
+    return toolkit::win32::TextWidth(toolkit::win32::NativeOf(WindowOf(control))->font, toolkit::win32::DpiOf(control),
+                                     text);
+}
+
+int LineHeight(const toolkit::Control* control) {
+    return toolkit::win32::LineHeight(toolkit::win32::NativeOf(WindowOf(control))->font,
+                                      toolkit::win32::DpiOf(control));
+}
+
+}  // namespace behaviour
