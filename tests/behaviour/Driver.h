@@ -23,7 +23,9 @@ void Settle();
 // What the window system shows of a form and its controls.
 std::string CaptionOf(const toolkit::Form* form);
 toolkit::Size ClientSizeOf(const toolkit::Form* form);
-toolkit::Size OuterSizeOf(const toolkit::Form* form);    // with the frame the desktop draws round it
+toolkit::Size OuterSizeOf(const toolkit::Form* form);  // with the frame the desktop draws round it
+toolkit::Rect FrameOf(const toolkit::Form* form);      // that whole window, on the screen
+toolkit::Rect PrimaryScreen();
 toolkit::Rect PlaceOf(const toolkit::Control* control);  // within its parent's client area
 bool OnScreen(const toolkit::Form* form);
 bool ShownIn(const toolkit::Control* control);  // shows whenever its window does
@@ -39,6 +41,9 @@ enum class Key { Tab, Backtab, Left, Right, Up, Down, Enter, Space, Escape };
 void Press(Key key);                          // to the control with the focus
 void Click(const toolkit::Control* control);  // the left button at its centre
 void CloseFromFrame(const toolkit::Form* form);
+// The same press `times` over, all queued before the first is handled (a bouncing button, a stalled machine).
+void ClickQueued(const toolkit::Control* control, int times);
+void PressQueued(Key key, int times);
 
 // The modal boxes that come up while armed: each is read, then answered with `key` as the user would.
 struct SeenBox {

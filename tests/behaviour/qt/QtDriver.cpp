@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Modal.h"
 #include "QtAccess.h"
+#include "QueuedInput.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -76,6 +77,13 @@ toolkit::Size OuterSizeOf(const toolkit::Form* form) {
     return toolkit::Application::Instance().FrameMargins().Added(FromQt(Widget(form)->size()));
 }
 
+toolkit::Rect FrameOf(const toolkit::Form* form) {
+    const QWidget* window = Widget(form);
+    return FromQt(window->geometry().marginsAdded(ToQt(toolkit::Application::Instance().FrameMargins())));
+}
+
+toolkit::Rect PrimaryScreen() { return FromQt(QGuiApplication::primaryScreen()->geometry()); }
+
 toolkit::Rect PlaceOf(const toolkit::Control* control) { return FromQt(Widget(control)->geometry()); }
 
 bool OnScreen(const toolkit::Form* form) { return Widget(form)->isVisible(); }
@@ -113,6 +121,19 @@ void Click(const toolkit::Control* control) {
 
 void CloseFromFrame(const toolkit::Form* form) {
     Widget(form)->close();
+    Settle();
+}
+
+void ClickQueued(const toolkit::Control* control, int times) {
+    for (int press = 0; press < times; ++press) testing_support::PostClick(Widget(control));
+    Settle();
+}
+
+void PressQueued(Key key, int times) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = Widget(toolkit::Application::Instance().CurrentForm());
+    const QtKey qt = QtKeyOf(key);
+    for (int press = 0; press < times; ++press) testing_support::PostKey(target, qt.key, qt.modifiers);
     Settle();
 }
 

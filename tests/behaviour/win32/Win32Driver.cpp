@@ -67,8 +67,8 @@ UINT VirtualKeyOf(Key key) {
     return 0;
 }
 
-// A key's press and release as the keyboard queues them for `hwnd`, with Shift held where the key wants it.
-void PostKey(HWND hwnd, Key key) {
+// A key's presses and releases as the keyboard queues them for `hwnd`, with Shift held where the key wants it.
+void PostKeys(HWND hwnd, Key key, int times) {
     BYTE state[256] = {};
     GetKeyboardState(state);
     const BYTE shift = state[VK_SHIFT];
@@ -76,8 +76,10 @@ void PostKey(HWND hwnd, Key key) {
     SetKeyboardState(state);
     const UINT vk = VirtualKeyOf(key);
     const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
-    PostMessageW(hwnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageW(hwnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
+    for (int press = 0; press < times; ++press) {
+        PostMessageW(hwnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+        PostMessageW(hwnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
+    }
     Settle();
     GetKeyboardState(state);
     state[VK_SHIFT] = shift;
@@ -116,6 +118,19 @@ toolkit::Size OuterSizeOf(const toolkit::Form* form) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
+toolkit::Rect FrameOf(const toolkit::Form* form) {
+    RECT r;
+    GetWindowRect(WindowOf(form), &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+toolkit::Rect PrimaryScreen() {
+    MONITORINFO info{sizeof info};
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    const RECT& r = info.rcMonitor;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 toolkit::Rect PlaceOf(const toolkit::Control* control) {
     HWND hwnd = WindowOf(control);
     RECT r;
@@ -149,19 +164,25 @@ std::string Focused() {
 
 const toolkit::Form* ActiveForm() { return toolkit::win32::FormOf(GetActiveWindow()); }
 
-void Press(Key key) {
+void Press(Key key) { PressQueued(key, 1); }
+
+void PressQueued(Key key, int times) {
     HWND target = GetFocus();
     if (target == nullptr) target = WindowOf(toolkit::Application::Instance().CurrentForm());
-    PostKey(target, key);
+    PostKeys(target, key, times);
 }
 
-void Click(const toolkit::Control* control) {
+void Click(const toolkit::Control* control) { ClickQueued(control, 1); }
+
+void ClickQueued(const toolkit::Control* control, int times) {
     HWND hwnd = WindowOf(control);
     RECT r;
     GetClientRect(hwnd, &r);
     const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
-    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+    for (int press = 0; press < times; ++press) {
+        PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+    }
     Settle();
 }
 
@@ -173,12 +194,6 @@ void CloseFromFrame(const toolkit::Form* form) {
 namespace {
 
 BoxWatch::Watching* watching = nullptr;  // the one armed; a thread timer carries no data of its own
-
-RECT PrimaryScreen() {
-    MONITORINFO info{sizeof info};
-    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
-    return info.rcMonitor;
-}
 
 }  // namespace
 
@@ -226,9 +241,9 @@ struct BoxWatch::Watching {
             reinterpret_cast<LPARAM>(&seen.text));
         RECT frame;
         GetWindowRect(box, &frame);
-        const RECT screen = PrimaryScreen();
-        seen.centreOffset = {static_cast<int>((frame.left + frame.right) / 2 - (screen.left + screen.right) / 2),
-                             static_cast<int>((frame.top + frame.bottom) / 2 - (screen.top + screen.bottom) / 2)};
+        const toolkit::Rect screen = PrimaryScreen();
+        seen.centreOffset = {static_cast<int>((frame.left + frame.right) / 2) - (screen.x + screen.Right()) / 2,
+                             static_cast<int>((frame.top + frame.bottom) / 2) - (screen.y + screen.Bottom()) / 2};
         watch->seen_.push_back(seen);
         answered = box;
         turns = 0;
