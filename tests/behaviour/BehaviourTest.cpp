@@ -19,7 +19,7 @@ void BehaviourTest::SetUp() {
     ASSERT_EQ(toolkit::Application::Instance().Forms().size(), quiz::AllWindows.size());
 }
 
-std::string BehaviourTest::PathOf(const toolkit::Control* control) {
+std::string PathOf(const toolkit::Control* control) {
     const toolkit::Control* window = control;
     while (window->Parent() != nullptr) window = window->Parent();
     return window == control ? control->Name() : window->Name() + "/" + control->Name();

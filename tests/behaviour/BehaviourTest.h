@@ -36,8 +36,6 @@ protected:
     void SetUp() override;
     void TearDown() override { EndProgram(); }
 
-    // "Form/Control", as Focused() names a control.
-    static std::string PathOf(const toolkit::Control* control);
     static std::vector<const toolkit::Form*> FormsOnScreen();
     static TForm1* Question(quiz::WindowId window) { return static_cast<TForm1*>(FormOf(window)); }
     static toolkit::RadioButton* Option(TForm1* form, int option);

@@ -33,6 +33,8 @@ std::string ShownText(const toolkit::Control* control);
 bool Checked(const toolkit::Control* option);
 // "Form/Control" of the control with the keyboard focus, "" for none.
 std::string Focused();
+// "Form/Control", "Form" for a form: how Focused() and the cases name a control (the suite's own, shared).
+std::string PathOf(const toolkit::Control* control);
 // The form the window system has made active, none if no form of the program is.
 const toolkit::Form* ActiveForm();
 
@@ -72,5 +74,13 @@ private:
 // A text's width, and the height of a line, in the font the control draws with: the backend's own metrics.
 int TextWidth(const toolkit::Control* control, std::string_view text);
 int LineHeight(const toolkit::Control* control);
+// Where the glyphs of a line of text begin and end down from the top of their line, in the control's font.
+struct Ink {
+    int top = 0, bottom = 0;
+};
+Ink InkOf(const toolkit::Control* control, std::string_view line);
+// The room a control leaves its text: a text's whole box, an option's box less its mark, a button's face
+// within its edges.
+toolkit::Size TextRoom(const toolkit::Control* control);
 
 }  // namespace behaviour

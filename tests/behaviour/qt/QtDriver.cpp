@@ -10,7 +10,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -166,5 +170,22 @@ int TextWidth(const toolkit::Control* control, std::string_view text) {
 }
 
 int LineHeight(const toolkit::Control* control) { return QFontMetrics(Widget(control)->font()).height(); }
+
+Ink InkOf(const toolkit::Control* control, std::string_view line) {
+    const QFontMetrics metrics(Widget(control)->font());
+    const QRect ink = metrics.tightBoundingRect(ToQt(line));  // from the baseline
+    return {metrics.ascent() + ink.top(), metrics.ascent() + ink.bottom() + 1};
+}
+
+toolkit::Size TextRoom(const toolkit::Control* control) {
+    QWidget* widget = Widget(control);
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    if (qobject_cast<QRadioButton*>(widget) != nullptr)
+        return FromQt(widget->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, widget).size());
+    if (qobject_cast<QPushButton*>(widget) != nullptr)
+        return FromQt(widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget).size());
+    return FromQt(widget->size());
+}
 
 }  // namespace behaviour

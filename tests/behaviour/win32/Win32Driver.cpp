@@ -5,6 +5,7 @@
 #include "win32/Native.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -156,10 +157,7 @@ bool Checked(const toolkit::Control* option) {
 
 std::string Focused() {
     const toolkit::Native* native = toolkit::win32::NativeOf(GetFocus());
-    if (native == nullptr || native->control == nullptr) return {};
-    const toolkit::Control* window = native->control;
-    while (window->Parent() != nullptr) window = window->Parent();
-    return window == native->control ? window->Name() : window->Name() + "/" + native->control->Name();
+    return native != nullptr && native->control != nullptr ? PathOf(native->control) : std::string();
 }
 
 const toolkit::Form* ActiveForm() { return toolkit::win32::FormOf(GetActiveWindow()); }
@@ -273,6 +271,43 @@ int TextWidth(const toolkit::Control* control, std::string_view text) {
 int LineHeight(const toolkit::Control* control) {
     return toolkit::win32::LineHeight(toolkit::win32::NativeOf(WindowOf(control))->font,
                                       toolkit::win32::DpiOf(control));
+}
+
+Ink InkOf(const toolkit::Control* control, std::string_view line) {
+    const toolkit::Native* native = toolkit::win32::NativeOf(WindowOf(control));
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ before = SelectObject(dc, toolkit::win32::FontFor(native->font, toolkit::win32::DpiOf(control)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    Ink ink{metrics.tmHeight, 0};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (const wchar_t c : toolkit::win32::Wide(line)) {
+        if (c == L' ') continue;
+        GLYPHMETRICS glyph{};
+        if (GetGlyphOutlineW(dc, c, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) continue;
+        const int top = static_cast<int>(metrics.tmAscent - glyph.gmptGlyphOrigin.y);
+        ink.top = std::min(ink.top, top);
+        ink.bottom = std::max(ink.bottom, top + static_cast<int>(glyph.gmBlackBoxY));
+    }
+    SelectObject(dc, before);
+    ReleaseDC(nullptr, dc);
+    return ink;
+}
+
+toolkit::Size TextRoom(const toolkit::Control* control) {
+    HWND hwnd = WindowOf(control);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const toolkit::Native* native = toolkit::win32::NativeOf(hwnd);
+    if (native->kind == toolkit::Native::Kind::Radio) {
+        // The system draws the mark at the left with a gap of its own before the caption.
+        return {static_cast<int>(r.right) - GetSystemMetrics(SM_CXMENUCHECK) - 4, static_cast<int>(r.bottom)};
+    }
+    if (native->kind == toolkit::Native::Kind::Button) {
+        const int edge = 2 * GetSystemMetrics(SM_CXEDGE);
+        return {static_cast<int>(r.right) - edge, static_cast<int>(r.bottom) - edge};
+    }
+    return {static_cast<int>(r.right), static_cast<int>(r.bottom)};
 }
 
 }  // namespace behaviour
