@@ -31,6 +31,10 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
 
 namespace behaviour {
 
+inline void PrintTo(const ScrollBars& bars, std::ostream* out) {
+    *out << (bars.across ? "across" : "none across") << ", " << (bars.down ? "down" : "none down");
+}
+
 class BehaviourTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -28,6 +28,14 @@ toolkit::Rect FrameOf(const toolkit::Form* form);      // that whole window, on 
 toolkit::Rect PrimaryScreen();
 toolkit::Rect PlaceOf(const toolkit::Control* control);  // within its parent's client area
 bool OnScreen(const toolkit::Form* form);
+// The scroll bars a form shows, across and down.
+struct ScrollBars {
+    bool across = false, down = false;
+    bool operator==(const ScrollBars&) const = default;
+};
+ScrollBars ScrollBarsOf(const toolkit::Form* form);
+// What dragging the frame does: the client area made `client`.
+void ResizeClient(const toolkit::Form* form, toolkit::Size client);
 bool ShownIn(const toolkit::Control* control);  // shows whenever its window does
 std::string ShownText(const toolkit::Control* control);
 bool Checked(const toolkit::Control* option);

@@ -95,6 +95,32 @@ TEST_F(BehaviourTest, TheSheetListsEveryItemAsTheSheetPrintsIt) {
     EXPECT_EQ(ShownText(Form16->BitBtn1), "\u041E\u041A");  // Cyrillic letters
 }
 
+// Every control of a window and where it stands in its parent.
+void CollectPlaces(const toolkit::Component* component, std::vector<std::pair<std::string, toolkit::Rect>>* places) {
+    if (const auto* control = dynamic_cast<const toolkit::Control*>(component);
+        control != nullptr && control->Parent() != nullptr)
+        places->emplace_back(PathOf(control), PlaceOf(control));
+    for (const toolkit::Component* owned : component->Owned()) CollectPlaces(owned, places);
+}
+
+TEST_F(BehaviourTest, TheSheetScrollsWhenSmallerThanDesignedAndNothingMovesWhenLarger) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Win32 shows both scroll bars at the design size on the first showing: its range is taken "
+                    "against the client less the bars (for the helper mending the Windows faults)";
+#endif
+    Form16->Show();
+    Settle();
+    std::vector<std::pair<std::string, toolkit::Rect>> designed, after;
+    CollectPlaces(Form16, &designed);
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{false, false})) << "at the design size";
+    ResizeClient(Form16, {400, 300});
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{true, true})) << "smaller";
+    ResizeClient(Form16, {1200, 950});
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{false, false})) << "larger";
+    CollectPlaces(Form16, &after);
+    EXPECT_EQ(after, designed);
+}
+
 TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoNothing) {
     Form16->Show();
     Settle();

@@ -1,4 +1,4 @@
-// The end of the run on Qt alone: the sheet's scroll area, the site handed to the desktop, what is drawn.
+// The end of the run on Qt alone: the site handed to the desktop, About's accessible names, what is drawn.
 #include "WindowsFixture.h"
 
 #include "QuizEngine.h"
@@ -7,32 +7,7 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QUrl>
-
-TEST_F(WindowsTest, TheSheetScrollsWhenSmallAndNothingMovesWhenLarge) {
-    Form16->Show();
-    QApplication::processEvents();
-    auto* area = Widget(Form16)->findChild<QScrollArea*>();
-    ASSERT_NE(area, nullptr);
-    std::vector<QRect> places;
-    for (QWidget* w : Widget(Form16->Client())->findChildren<QWidget*>()) places.push_back(w->geometry());
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-    Widget(Form16)->resize(400, 300);
-    QApplication::processEvents();
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    Widget(Form16)->resize(1400, 1100);
-    QApplication::processEvents();
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-    std::size_t i = 0;
-    for (QWidget* w : Widget(Form16->Client())->findChildren<QWidget*>())
-        EXPECT_EQ(w->geometry(), places[i++]) << w->objectName().toStdString();
-    EXPECT_EQ(Widget(Form16->Client())->pos(), QPoint(0, 0));
-}
 
 TEST_F(WindowsTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHides) {
     UrlRecorder recorder;

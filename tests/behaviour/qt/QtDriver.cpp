@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -91,6 +93,17 @@ toolkit::Rect PrimaryScreen() { return FromQt(QGuiApplication::primaryScreen()->
 toolkit::Rect PlaceOf(const toolkit::Control* control) { return FromQt(Widget(control)->geometry()); }
 
 bool OnScreen(const toolkit::Form* form) { return Widget(form)->isVisible(); }
+
+ScrollBars ScrollBarsOf(const toolkit::Form* form) {
+    const auto* area = Widget(form)->findChild<QScrollArea*>();
+    if (area == nullptr) return {};
+    return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+}
+
+void ResizeClient(const toolkit::Form* form, toolkit::Size client) {
+    Widget(form)->resize(ToQt(client));
+    Settle();
+}
 
 bool ShownIn(const toolkit::Control* control) {
     QWidget* widget = Widget(control);

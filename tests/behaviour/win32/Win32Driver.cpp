@@ -4,6 +4,8 @@
 
 #include "win32/Native.h"
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -141,6 +143,24 @@ toolkit::Rect PlaceOf(const toolkit::Control* control) {
 }
 
 bool OnScreen(const toolkit::Form* form) { return IsWindowVisible(WindowOf(form)) != FALSE; }
+
+ScrollBars ScrollBarsOf(const toolkit::Form* form) {
+    const auto shown = [hwnd = WindowOf(form)](LONG bar) {
+        SCROLLBARINFO info{sizeof info};
+        return GetScrollBarInfo(hwnd, bar, &info) != FALSE && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+    };
+    return {shown(OBJID_HSCROLL), shown(OBJID_VSCROLL)};
+}
+
+void ResizeClient(const toolkit::Form* form, toolkit::Size client) {
+    HWND hwnd = WindowOf(form);
+    RECT outer{0, 0, client.width, client.height};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle();
+}
 
 bool ShownIn(const toolkit::Control* control) {
     HWND form = WindowOf(toolkit::win32::FormOf(WindowOf(control)));
