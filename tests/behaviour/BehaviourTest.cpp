@@ -6,6 +6,11 @@
 namespace behaviour {
 
 void BehaviourTest::SetUp() {
+    Opened().clear();
+    desktopOpener_ = toolkit::ReplaceWebOpener([](const std::string& address) {
+        Opened().push_back(address);
+        return true;
+    });
     windows::NameTheProgram();
     StartProgram();
     ASSERT_TRUE(toolkit::Application::Instance().Forms().empty()) << "the windows of the case before are left";
@@ -17,6 +22,16 @@ void BehaviourTest::SetUp() {
     FormOf(quiz::AllWindows.back());  // and every one is there before the case looks
     Settle();
     ASSERT_EQ(toolkit::Application::Instance().Forms().size(), quiz::AllWindows.size());
+}
+
+void BehaviourTest::TearDown() {
+    EndProgram();
+    if (desktopOpener_) toolkit::ReplaceWebOpener(std::move(desktopOpener_));
+}
+
+std::vector<std::string>& BehaviourTest::Opened() {
+    static std::vector<std::string> opened;
+    return opened;
 }
 
 std::string PathOf(const toolkit::Control* control) {

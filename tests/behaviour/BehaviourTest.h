@@ -10,6 +10,7 @@
 #include "Unit16.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WebSite.h"
 #include "WindowSet.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,10 @@ inline void PrintTo(const ScrollBars& bars, std::ostream* out) {
 class BehaviourTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override { EndProgram(); }
+    void TearDown() override;
+
+    // The addresses handed to the desktop during the case; none is really opened.
+    static std::vector<std::string>& Opened();
 
     static std::vector<const toolkit::Form*> FormsOnScreen();
     static TForm1* Question(quiz::WindowId window) { return static_cast<TForm1*>(FormOf(window)); }
@@ -46,6 +50,9 @@ protected:
     static int CheckedOption(TForm1* form);  // 0: none
     // The score as the windows word it, written out for the scores that occur.
     static std::string Worded(int score);
+
+private:
+    toolkit::WebOpener desktopOpener_;
 };
 
 // The question windows in the order a run meets them.

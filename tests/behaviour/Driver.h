@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ const toolkit::Form* ActiveForm();
 enum class Key { Tab, Backtab, Left, Right, Up, Down, Enter, Space, Escape };
 void Press(Key key);                          // to the control with the focus
 void Click(const toolkit::Control* control);  // the left button at its centre
+// The left button at a point of a control, `times` over, all queued before the first is handled; the click
+// goes to whatever shows there (a control within it), as the window system's would.
+void ClickAt(const toolkit::Control* control, toolkit::Point at, int times);
+// What a click on a window behind does first: the window manager brings it to the front and activates it.
+void Activate(const toolkit::Form* form);
+// Whether a modal box is still up.
+bool ModalBoxUp();
 void CloseFromFrame(const toolkit::Form* form);
 // The same press `times` over, all queued before the first is handled (a bouncing button, a stalled machine).
 void ClickQueued(const toolkit::Control* control, int times);
@@ -69,6 +77,9 @@ public:
     BoxWatch& operator=(const BoxWatch&) = delete;
     const std::vector<SeenBox>& Seen() const { return seen_; }
     void AnswerWith(Key answer) { answer_ = answer; }
+    void Forget() { seen_.clear(); }
+    // Called with each box as it comes up, before it is answered.
+    std::function<void(const SeenBox&)> whenUp;
 
     struct Watching;  // the backend's
 

@@ -3,6 +3,7 @@
 #include "BehaviourTest.h"
 
 #include "AnswerKey.h"
+#include "SharedTexts.h"
 
 namespace behaviour {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(BehaviourTest, TheResultShowsTheTierOfTheFinalScoreWithItsPicture) {
     const std::vector<toolkit::Image * TForm15::*> pictures = {&TForm15::Image2, &TForm15::Image3, &TForm15::Image4};
     for (const Case& c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.score));
-        EndProgram();  // one real run each
+        TearDown();  // one real run each
         SetUp();
         AnswerAll(AnswersScoring(c.score));
         ASSERT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
@@ -150,6 +151,15 @@ TEST_F(BehaviourTest, AboutFocusesTheSiteButtonFirstAndTheLastControlLater) {
     Press(Key::Enter);
     EXPECT_FALSE(OnScreen(AboutBox));
     EXPECT_TRUE(OnScreen(Form1));
+}
+
+TEST_F(BehaviourTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHidesAbout) {
+    Click(Form1->BitBtn2);
+    Press(Key::Enter);  // the first showing focuses the site button
+    EXPECT_FALSE(OnScreen(AboutBox));
+    EXPECT_EQ(Opened(), std::vector<std::string>{std::string(shell::SiteAddress())});
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
+    EXPECT_FALSE(ModalBoxUp());
 }
 
 TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {

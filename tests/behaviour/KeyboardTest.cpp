@@ -33,7 +33,7 @@ TEST_F(BehaviourTest, KeysMoveAmongAQuestionWindowsControlsAsDesigned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EndProgram();  // every case from a fresh program, with the window as it first opens
+        TearDown();  // every case from a fresh program, with the window as it first opens
         SetUp();
         for (const Key key : c.keys) Press(key);
         EXPECT_EQ(Focused(), std::string("Form1/") + c.focus);

@@ -132,9 +132,29 @@ void Press(Key key) {
 }
 
 void Click(const toolkit::Control* control) {
-    QTest::mouseClick(Widget(control), Qt::LeftButton);
+    const QWidget* widget = Widget(control);
+    ClickAt(control, {widget->width() / 2, widget->height() / 2}, 1);
+}
+
+void ClickAt(const toolkit::Control* control, toolkit::Point at, int times) {
+    QWidget* widget = Widget(control);
+    QWidget* under = widget->childAt(ToQt(at));
+    QWidget* target = under != nullptr ? under : widget;
+    const QPoint point = target->mapFrom(widget, ToQt(at));
+    if (times == 1) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
+    } else {
+        for (int press = 0; press < times; ++press) testing_support::PostClick(target, point);
+    }
     Settle();
 }
+
+void Activate(const toolkit::Form* form) {
+    Widget(form)->activateWindow();
+    Settle();
+}
+
+bool ModalBoxUp() { return QApplication::activeModalWidget() != nullptr; }
 
 void CloseFromFrame(const toolkit::Form* form) {
     Widget(form)->close();
@@ -142,8 +162,8 @@ void CloseFromFrame(const toolkit::Form* form) {
 }
 
 void ClickQueued(const toolkit::Control* control, int times) {
-    for (int press = 0; press < times; ++press) testing_support::PostClick(Widget(control));
-    Settle();
+    const QWidget* widget = Widget(control);
+    ClickAt(control, {widget->width() / 2, widget->height() / 2}, times);
 }
 
 void PressQueued(Key key, int times) {
@@ -164,6 +184,7 @@ BoxWatch::BoxWatch(Key answer) : answer_(answer), watching_(std::make_unique<Wat
         [this](QWidget* up) {
             QPointer<QWidget> box = up;
             SeenBox seen{FromQt(box->windowTitle()), FromQt(box->property("text").toString())};
+            if (whenUp) whenUp(seen);
             seen.centreOffset =
                 FromQt(box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center());
             testing_support::PressOn(box, QtKeyOf(answer_).key);

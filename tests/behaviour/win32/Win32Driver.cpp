@@ -30,6 +30,22 @@ std::wstring TextOf(HWND hwnd) {
     return text;
 }
 
+// The message box of the program's thread that is up, if one is.
+HWND FindBox() {
+    HWND box = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) -> BOOL {
+            wchar_t cls[16] = {};
+            GetClassNameW(hwnd, cls, 16);
+            if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+            *reinterpret_cast<HWND*>(found) = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
 // One turn of the program's loop over what is queued; false when nothing was.
 bool DeliverQueued() {
     MSG msg;
@@ -70,23 +86,26 @@ UINT VirtualKeyOf(Key key) {
     return 0;
 }
 
-// A key's presses and releases as the keyboard queues them for `hwnd`, with Shift held where the key wants it.
-void PostKeys(HWND hwnd, Key key, int times) {
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    const BYTE shift = state[VK_SHIFT];
-    state[VK_SHIFT] = key == Key::Backtab ? 0x80 : 0;
-    SetKeyboardState(state);
-    const UINT vk = VirtualKeyOf(key);
-    const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
+// A key's presses and releases as the keyboard gives them, with Shift held where the key wants it: input of
+// the system's own, which goes to whatever has the focus when the loop reads it, as a user's keys do.
+void SendKeys(Key key, int times) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    };
+    if (key == Key::Backtab) add(VK_SHIFT, false);
     for (int press = 0; press < times; ++press) {
-        PostMessageW(hwnd, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
-        PostMessageW(hwnd, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
+        add(static_cast<WORD>(VirtualKeyOf(key)), false);
+        add(static_cast<WORD>(VirtualKeyOf(key)), true);
     }
+    if (key == Key::Backtab) add(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Settle();
-    GetKeyboardState(state);
-    state[VK_SHIFT] = shift;
-    SetKeyboardState(state);
 }
 
 }  // namespace
@@ -184,25 +203,42 @@ const toolkit::Form* ActiveForm() { return toolkit::win32::FormOf(GetActiveWindo
 
 void Press(Key key) { PressQueued(key, 1); }
 
-void PressQueued(Key key, int times) {
-    HWND target = GetFocus();
-    if (target == nullptr) target = WindowOf(toolkit::Application::Instance().CurrentForm());
-    PostKeys(target, key, times);
-}
+void PressQueued(Key key, int times) { SendKeys(key, times); }
 
 void Click(const toolkit::Control* control) { ClickQueued(control, 1); }
 
 void ClickQueued(const toolkit::Control* control, int times) {
-    HWND hwnd = WindowOf(control);
     RECT r;
-    GetClientRect(hwnd, &r);
-    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    GetClientRect(WindowOf(control), &r);
+    ClickAt(control, {static_cast<int>(r.right) / 2, static_cast<int>(r.bottom) / 2}, times);
+}
+
+// Posted to the window under the point, found as the system would find it; the window system's own input
+// would take the windows' order on screen into account, which the cases leave to Activate.
+void ClickAt(const toolkit::Control* control, toolkit::Point at, int times) {
+    HWND hwnd = WindowOf(control);
+    POINT point{at.x, at.y};
+    for (;;) {
+        HWND child = ChildWindowFromPointEx(hwnd, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (child == nullptr || child == hwnd) break;
+        MapWindowPoints(hwnd, child, &point, 1);
+        hwnd = child;
+    }
+    const LPARAM where = MAKELPARAM(point.x, point.y);
     for (int press = 0; press < times; ++press) {
-        PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+        PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        PostMessageW(hwnd, WM_LBUTTONUP, 0, where);
     }
     Settle();
 }
+
+void Activate(const toolkit::Form* form) {
+    SetForegroundWindow(WindowOf(form));
+    SetActiveWindow(WindowOf(form));
+    Settle();
+}
+
+bool ModalBoxUp() { return FindBox() != nullptr; }
 
 void CloseFromFrame(const toolkit::Form* form) {
     PostMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -218,31 +254,22 @@ BoxWatch::Watching* watching = nullptr;  // the one armed; a thread timer carrie
 struct BoxWatch::Watching {
     BoxWatch* watch;
     UINT_PTR timer = 0;
-    HWND answered = nullptr;  // the box last answered, and how many turns it has stayed since
-    int turns = 0;
+    static constexpr const wchar_t* kAnswered = L"behaviour.answered";
+    int turns = 0;  // since the box up was answered
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (watching != nullptr) watching->Look();
     }
 
     void Look() {
-        HWND box = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND hwnd, LPARAM found) -> BOOL {
-                wchar_t cls[16] = {};
-                GetClassNameW(hwnd, cls, 16);
-                if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-                *reinterpret_cast<HWND*>(found) = hwnd;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&box));
+        HWND box = FindBox();
         if (box == nullptr) return;
-        if (box == answered) {
+        // Marked on the window itself: a box that comes up next may be given the same handle.
+        if (GetPropW(box, kAnswered) != nullptr) {
             if (++turns < 10) return;  // the answer is on its way through the box's queue
             watch->seen_.back().stayed = true;
             PostMessageW(box, WM_COMMAND, IDOK, 0);  // so that the case goes on and says what it saw
-            answered = nullptr;
+            RemovePropW(box, kAnswered);
             return;
         }
         SeenBox seen{Utf8(TextOf(box)), {}};
@@ -262,8 +289,9 @@ struct BoxWatch::Watching {
         const toolkit::Rect screen = PrimaryScreen();
         seen.centreOffset = {static_cast<int>((frame.left + frame.right) / 2) - (screen.x + screen.Right()) / 2,
                              static_cast<int>((frame.top + frame.bottom) / 2) - (screen.y + screen.Bottom()) / 2};
+        if (watch->whenUp) watch->whenUp(seen);
         watch->seen_.push_back(seen);
-        answered = box;
+        SetPropW(box, kAnswered, box);
         turns = 0;
         HWND focus = GetFocus();
         const UINT vk = VirtualKeyOf(watch->answer_);
