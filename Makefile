@@ -82,7 +82,7 @@ monkey: build
 	@for i in $$(seq $(MONKEY_STREAMS)); do \
 	  seed=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' '); \
 	  echo "monkey: stream $$i of $(MONKEY_STREAMS), seed $$seed"; \
-	  bash tests/monkey/drive.sh $(BUILD)/tests/monkey/monkey_tests $$seed $$(( $(MONKEY_EVENTS) / $(MONKEY_STREAMS) )) || exit 1; \
+	  bash tests/behaviour/monkey.sh $$seed $$(( $(MONKEY_EVENTS) / $(MONKEY_STREAMS) )) $(BUILD)/tests/behaviour/behaviour_tests --gtest_filter=MonkeyTest.* || exit 1; \
 	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; test discovery runs the binaries too.

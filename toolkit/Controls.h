@@ -25,6 +25,8 @@ public:
 
     Native* Handle() const { return native_; }
     Component* Owner() const { return owner_; }
+    // The components made in this one, in creation order: for the tests that go through a whole window.
+    const std::vector<Component*>& Owned() const { return owned_; }
 
 protected:
     explicit Component(Component* owner);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Strings one-lifetime monkey runs into a stream of a given length, each run a fresh process whose seed is
 # derived from the stream's: seed * 100000 + run number.
-# Usage: drive.sh MONKEY_BINARY STREAM_SEED TOTAL_EVENTS
+# Usage: monkey.sh STREAM_SEED TOTAL_EVENTS PROGRAM [ARGS...]  (the program runs the monkey's one case)
 source "$(dirname "$0")/../support/shell.sh"
-binary=$1 stream=$2 total=$3
+stream=$1 total=$2
+shift 2
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
 on_exit 'rm -f "$log"'
@@ -11,12 +12,12 @@ on_exit 'rm -f "$log"'
 events=0 runs=0 ended=0 results=0
 while [ "$events" -lt "$total" ]; do
     seed=$((stream * 100000 + runs))
-    if ! MONKEY_SEED=$seed MONKEY_EVENTS=$((total - events)) "$binary" >"$log" 2>&1; then
+    if ! MONKEY_SEED=$seed MONKEY_EVENTS=$((total - events)) "$@" >"$log" 2>&1; then
         cat "$log"
         echo "monkey: stream $stream failed in run $runs, seed $seed, after $events earlier events"
         exit 1
     fi
-    line=$(grep '^monkey: seed ' "$log") || { cat "$log"; echo "monkey: run with seed $seed printed no summary"; exit 1; }
+    line=$(tr -d '\r' <"$log" | grep '^monkey: seed ') || { cat "$log"; echo "monkey: run with seed $seed printed no summary"; exit 1; }
     echo "$line"
     used=$(sed -E 's/^monkey: seed [0-9]+: ([0-9]+) events.*/\1/' <<<"$line")
     [ "$used" -gt 0 ] || { echo "monkey: run with seed $seed used no events"; exit 1; }
