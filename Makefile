@@ -37,7 +37,7 @@ bench: build
 clean:
 	rm -rf $(BUILD)
 
-.PHONY: package test-package package-in-chroot test-reproducible memcheck test-release
+.PHONY: package test-package package-in-chroot test-build-depends test-reproducible memcheck test-release
 
 # `make test` (or MAKE_ARGS) on another Debian release, in a clean chroot made with debootstrap: RELEASE=trixie,
 # testing, bookworm, ... (tools/test-release.sh says more).
@@ -64,6 +64,9 @@ test-package:
 	done
 package-in-chroot: package
 	packaging/test-package.sh $(PKG_BUILD) $$(ls /carry/taviron_*.deb)
+# In such a chroot: each Build-Depends is needed (BASE=build-essential tools/test-release.sh RELEASE test-build-depends).
+test-build-depends:
+	packaging/test-build-depends.sh
 
 # The same commit packaged twice, in other folders, at other times, with another umask, locale, time zone and
 # number of jobs: the .deb files must be byte for byte the same.

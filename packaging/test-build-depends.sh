@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Each of debian/control's Build-Depends is needed: with only that one package taken away (its dependants
+# left installed), the package fails to build. That the list is enough, the clean build shows (make package).
+# Runs in a chroot of tools/test-release.sh only (it removes and reinstalls packages):
+#   BASE=build-essential tools/test-release.sh RELEASE test-build-depends
+set -Eeuo pipefail
+source=$(cd "$(dirname "$0")/.." && pwd)
+[ -f /.taviron-base ] || { echo "FAIL: test-build-depends.sh runs in a chroot of tools/test-release.sh only" >&2; exit 1; }
+sh "$source/tools/deps.sh" package
+export DEBIAN_FRONTEND=noninteractive
+# The names of the Build-Depends, versions and alternatives left out; debhelper-compat is debhelper's.
+mapfile -t needed < <(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source/debian/control" | sed 's/^Build-Depends://; /^[A-Z]/d' |
+    tr ',' '\n' | sed 's/[(|].*//; s/^ *//; s/ *$//' | grep -v '^$' | sed 's/^debhelper-compat$/debhelper/')
+[ "${#needed[@]}" -gt 0 ] || { echo "FAIL: no Build-Depends read from debian/control" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for package in "${needed[@]}"; do
+    rm -rf "$work/tree"
+    mkdir -p "$work/tree"
+    (cd "$source" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' -exec cp -a {} "$work/tree/" \;)
+    dpkg --force-depends --purge "$package" >/dev/null 2>&1
+    start=$SECONDS
+    if (cd "$work/tree" && dpkg-buildpackage -d -b -us -uc -J3 >"$work/$package.log" 2>&1); then
+        echo "FAIL: without $package the package still builds: it is not needed"
+        status=1
+    else
+        echo "needed: $package (without it the build fails after $((SECONDS - start)) s: $(grep -m1 -iE 'error|not found|could not' "$work/$package.log" | cut -c1-120))"
+    fi
+    apt-get install -y -qq -f "$package" >/dev/null
+done
+exit "$status"
