@@ -25,7 +25,9 @@ step "lintian and autopkgtest installed"
 apt_get install --no-install-recommends lintian autopkgtest
 
 step "lintian $(lintian --version) on the source and binary packages"
-lintian --fail-on error,warning --info --display-info --show-overrides "$changes" || fail "lintian reports errors or warnings"
+# Shown with the overridden tags; judged apart, since Debian 12's lintian counts an overridden warning as one.
+lintian --fail-on none --info --display-info --show-overrides "$changes"
+lintian --fail-on error,warning "$changes" >/dev/null || fail "lintian reports errors or warnings"
 
 step "control fields"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -47,7 +49,8 @@ snapshot() {
 packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 != "un" { print $2 }' | LC_ALL=C sort; }
 # Purges taviron and whatever its installation brought, then compares the system with the snapshot $1.
 purge_and_compare() {
-    apt_get purge taviron
+    # dpkg, not apt: after a removal apt no longer knows a package installed from a file.
+    dpkg --purge taviron >/dev/null
     local added
     added=$(LC_ALL=C comm -13 "$1.packages" <(packages))
     # shellcheck disable=SC2086  # a list of package names
