@@ -32,7 +32,7 @@ for package in "${needed[@]}"; do
         echo "FAIL: without $away the package still builds: $package is not needed"
         status=1
     else
-        echo "needed: $package (without $away the build fails after $((SECONDS - start)) s: $(grep -m1 -iE 'error|not found|could not' "$work/$package.log" | cut -c1-120))"
+        echo "needed: $package (without $away the build fails after $((SECONDS - start)) s: $(grep -m1 -E 'Error|error:|not found' "$work/$package.log" | cut -c1-120))"
     fi
     # shellcheck disable=SC2086
     apt-get install -y -qq -f $away >/dev/null
