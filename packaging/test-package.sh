@@ -46,7 +46,8 @@ snapshot() {
         -o -path /var/cache -o -path /var/log -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /root \
         -o -path /src -o -path /carry \) -prune -o -print | LC_ALL=C sort
 }
-packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 != "un" { print $2 }' | LC_ALL=C sort; }
+# The packages installed, or removed with their configuration kept.
+packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk 'substr($1, 2, 1) != "n" { print $2 }' | LC_ALL=C sort; }
 # Purges taviron and whatever its installation brought, then compares the system with the snapshot $1.
 purge_and_compare() {
     # dpkg, not apt: after a removal apt no longer knows a package installed from a file.
