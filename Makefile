@@ -60,7 +60,8 @@ PREVIOUS_COMMIT  ?= 48abcdd
 test-package:
 	packaging/previous-deb.sh $(PREVIOUS_COMMIT) $(PKG_BUILD)/previous
 	for release in $(PACKAGE_RELEASES); do \
-	  BASE=build-essential CARRY="$$(ls $(PKG_BUILD)/previous/taviron_*.deb)" tools/test-release.sh $$release package-in-chroot || exit 1; \
+	  SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) BASE=build-essential CARRY="$$(ls $(PKG_BUILD)/previous/taviron_*.deb)" \
+	    tools/test-release.sh $$release package-in-chroot || exit 1; \
 	done
 package-in-chroot: package
 	packaging/test-package.sh $(PKG_BUILD) $$(ls /carry/taviron_*.deb)

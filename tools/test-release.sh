@@ -6,7 +6,7 @@
 # and REUSE=1 takes a kept one again instead of making a new one. The tree tested is this work tree's files,
 # committed or not, less what git ignores. BASE names the packages the chroot starts with (default: make, git
 # and ca-certificates, what a new user brings to the README's commands); CARRY names files copied into its
-# /carry. SOURCE_DATE_EPOCH goes in too: the last commit's time unless it is set.
+# /carry. SOURCE_DATE_EPOCH, where set, goes in too.
 set -Eeuo pipefail
 # All of it is read before any of it runs, so that editing the tree during a run cannot change the run.
 main() {
@@ -70,13 +70,12 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 rm -rf "$root/carry"
 mkdir -p "$root/carry"
 for f in ${CARRY:-}; do cp "$f" "$root/carry/"; done
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)}
 
 echo "Running make $* on $(chroot "$root" sh -c '. /etc/os-release; echo "$PRETTY_NAME"')."
 start=$(date +%s)
 status=0
 chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    TERM=dumb ${CI:+CI=$CI} ${epoch:+SOURCE_DATE_EPOCH=$epoch} make -C /src "$@" || status=$?
+    TERM=dumb ${CI:+CI=$CI} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH} make -C /src "$@" || status=$?
 echo "make $* on $release: status $status after $(($(date +%s) - start)) s."
 exit "$status"
 }
