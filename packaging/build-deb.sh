@@ -9,13 +9,15 @@ out=$(mkdir -p "${1:?usage: packaging/build-deb.sh OUT}" && cd "$1" && pwd)
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 upstream=${version%-*}
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null) ||
+    { [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$source" ] &&
+        SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct); } ||
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
 
 files() {
-    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # A copy of the tree inside another work tree (a build folder) is no work tree of its own.
+    if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$source" ]; then
         git -C "$source" ls-files -z --cached --others --exclude-standard |
             while IFS= read -r -d '' f; do [ -e "$source/$f" ] && printf '%s\0' "$f"; done
     else

@@ -3,9 +3,17 @@
 # folder (at another depth), starts later, under another umask, locale, time zone and number of jobs.
 # Usage: packaging/test-reproducible.sh OUT   (builds in OUT/first and OUT/second/elsewhere)
 set -Eeuo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:?usage: test-reproducible.sh OUT}" && cd "$1" && pwd)
-rm -rf "$out/first" "$out/second"
+rm -rf "$out/first" "$out/second" "$out/tree"
+# Both builds take one copy of the tree as it is now, and the last commit's time as it is now: a commit or
+# an edit during the first build must not reach the second.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH
+mkdir -p "$out/tree"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done | tar --null -T - -cf -) | tar -C "$out/tree" -xf -
+here=$out/tree/packaging
 build() {  # build FOLDER UMASK LOCALE TZ JOBS
     local start=$SECONDS
     (umask "$2" && env LC_ALL="$3" LANG="$3" TZ="$4" JOBS="$5" "$here/build-deb.sh" "$1") >"$1.log" 2>&1 ||
