@@ -22,7 +22,7 @@ for package in "${needed[@]}"; do
     mkdir -p "$work/tree"
     (cd "$source" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' -exec cp -a {} "$work/tree/" \;)
     away=$package
-    for dependency in $(dpkg-query -W -f='${Depends}' "$package" | tr ',|' '\n\n' | sed 's/[(:].*//; s/ //g'); do
+    for dependency in $(dpkg-query -W -f='${Depends}' "$package" | tr -s ',|' '\n' | sed 's/[(:].*//; s/ //g'); do
         [ "$(source_of "$dependency")" = "$(source_of "$package")" ] && away+=" $dependency"
     done
     # shellcheck disable=SC2086  # a list of package names
