@@ -5,14 +5,12 @@ CMAKE_ARGS ?=
 # `make build` and `make run` need no test tools and build no tests; every target of the test bench
 # turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
 TESTING ?= OFF
-test bench package test-package memcheck monkey test-asan: TESTING = ON
+test bench memcheck monkey test-asan: TESTING = ON
 # The benchmarks are built for `make bench` alone.
 BENCH ?= OFF
 bench: BENCH = ON
 PKG_BUILD      ?= build-pkg
 MEMCHECK_BUILD ?= build-memcheck
-# Debian's own hardening flags, so that lintian finds what it looks for in the packaged program.
-DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
 .PHONY: deps configure build run test bench clean
 
@@ -39,7 +37,7 @@ bench: build
 clean:
 	rm -rf $(BUILD)
 
-.PHONY: package test-package memcheck test-release
+.PHONY: package test-package package-in-chroot test-build-depends test-reproducible memcheck test-release
 
 # `make test` (or MAKE_ARGS) on another Debian release, in a clean chroot made with debootstrap: RELEASE=trixie,
 # testing, bookworm, ... (tools/test-release.sh says more).
@@ -48,18 +46,35 @@ MAKE_ARGS ?= test
 test-release:
 	tools/test-release.sh $(RELEASE) $(MAKE_ARGS)
 
-package: deps
-	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_ARGS)
-	cmake --build $(PKG_BUILD) -j2
-	rm -f $(PKG_BUILD)/taviron_*.deb
-	cd $(PKG_BUILD) && cpack -G DEB
+# The Debian source and binary packages (debian/, dpkg-buildpackage) in $(PKG_BUILD), from build-essential and
+# the Build-Depends alone (tools/deps.sh package installs them).
+package:
+	@sh tools/deps.sh package
+	packaging/build-deb.sh $(PKG_BUILD)
 
-test-package: package
-	cmake --build $(PKG_BUILD) -j2 --target quiz_facts picture_tool
-	QUIZ_FACTS=$(abspath $(PKG_BUILD))/tests/support/quiz_facts PICTURE_TOOL=$(abspath $(PKG_BUILD))/tests/support/picture_tool \
-	  packaging/test-package.sh $(PKG_BUILD)/taviron_*.deb
+# On each of PACKAGE_RELEASES, in a clean chroot with build-essential only: the package built from its
+# Build-Depends, lintian, install, upgrade from the earlier CPack package (built here from PREVIOUS_COMMIT) and
+# purge, then autopkgtest against the installed package.
+PACKAGE_RELEASES ?= bookworm trixie
+PREVIOUS_COMMIT  ?= 48abcdd
+test-package:
+	packaging/previous-deb.sh $(PREVIOUS_COMMIT) $(PKG_BUILD)/previous
+	for release in $(PACKAGE_RELEASES); do \
+	  SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) BASE=build-essential CARRY="$$(ls $(PKG_BUILD)/previous/taviron_*.deb)" \
+	    tools/test-release.sh $$release package-in-chroot || exit 1; \
+	done
+package-in-chroot: package
+	packaging/test-package.sh $(PKG_BUILD) $$(ls /carry/taviron_*.deb)
+# In such a chroot: each Build-Depends is needed (BASE=build-essential tools/test-release.sh RELEASE test-build-depends).
+test-build-depends:
+	packaging/test-build-depends.sh
+
+# The same commit packaged twice, in other folders, at other times, with another umask, locale, time zone and
+# number of jobs: the .deb files must be byte for byte the same.
+REPRO_BUILD ?= build-repro
+test-reproducible:
+	@sh tools/deps.sh package
+	packaging/test-reproducible.sh $(REPRO_BUILD)
 
 # A whole scripted run of the program's windows under valgrind; optimised, with line numbers for the report.
 memcheck: deps

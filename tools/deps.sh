@@ -1,11 +1,25 @@
 #!/bin/sh
 # Installs the Debian packages that building (run), building and testing (test), or cross-building the Windows
-# program and testing it under Wine (windows) need, named for this release.
-# Usage: tools/deps.sh run|test|windows
+# program and testing it under Wine (windows) need, named for this release; or build-essential and the
+# Build-Depends of debian/control, which dpkg-buildpackage needs (package).
+# Usage: tools/deps.sh run|test|windows|package
 # Most names are the same on Debian 12, 13 and testing; the few that follow the release are looked up in apt's
 # lists, and a tool that a release does not carry is left out with a line saying so (what needs it skips).
 set -eu
-what=${1:?usage: tools/deps.sh run|test|windows}
+what=${1:?usage: tools/deps.sh run|test|windows|package}
+
+if [ "$what" = package ]; then
+    source=$(cd "$(dirname "$0")/.." && pwd)
+    command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "$source/debian/control" 2>/dev/null && exit 0
+    if [ "$(id -u)" != 0 ]; then
+        echo "Missing build dependencies of debian/control (install them as root: apt-get build-dep $source)"
+        exit 1
+    fi
+    apt-get update -qq
+    echo "Installing build-essential and the Build-Depends of debian/control"
+    DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends "$source" >/dev/null
+    exit 0
+fi
 
 RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
@@ -47,7 +61,7 @@ case $what in
 run) ;;
 test) wanted="$RUN $TEST" patterns=$TEST_PATTERNS optional=$TEST_OPTIONAL ;;
 windows) wanted=$WINDOWS optional=$WINDOWS_OPTIONAL ;;
-*) echo "usage: tools/deps.sh run|test|windows" >&2; exit 2 ;;
+*) echo "usage: tools/deps.sh run|test|windows|package" >&2; exit 2 ;;
 esac
 
 missing= unresolved=

@@ -4,7 +4,9 @@
 # RELEASE is a suite or codename Debian's mirror serves (bookworm, trixie, testing, ...). The chroot lives in
 # $RELEASE_ROOT/RELEASE (default /var/tmp/taviron-release) and is made anew each run; KEEP=1 keeps it afterwards
 # and REUSE=1 takes a kept one again instead of making a new one. The tree tested is this work tree's files,
-# committed or not, less what git ignores.
+# committed or not, less what git ignores. BASE names the packages the chroot starts with (default: make, git
+# and ca-certificates, what a new user brings to the README's commands); CARRY names files copied into its
+# /carry. SOURCE_DATE_EPOCH (where unset, the last commit's time) goes in too.
 set -Eeuo pipefail
 # All of it is read before any of it runs, so that editing the tree during a run cannot change the run.
 main() {
@@ -33,7 +35,8 @@ remove_tree() {
 trap 'unmount_all; [ "${KEEP:-0}" = 1 ] || remove_tree' EXIT
 
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
-if [ "${REUSE:-0}" = 1 ] && [ -f "$root/.taviron-base" ]; then
+base=${BASE:-make git ca-certificates}
+if [ "${REUSE:-0}" = 1 ] && [ "$(cat "$root/.taviron-base" 2>/dev/null)" = "$base" ]; then
     echo "Reusing the chroot of $release in $root."
 else
     remove_tree
@@ -45,10 +48,11 @@ else
     case $release in
         testing | sid | unstable) echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99taviron-valid" ;;
     esac
-    # make and git are what a new user brings to the README's commands; everything else the target installs.
+    # Everything beyond the base the target installs.
     chroot "$root" apt-get update -qq
-    chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make git ca-certificates >/dev/null
-    touch "$root/.taviron-base"
+    # shellcheck disable=SC2086  # a list of package names
+    chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $base >/dev/null
+    echo "$base" >"$root/.taviron-base"
 fi
 
 for m in "${mounts[@]}"; do
@@ -63,6 +67,9 @@ find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf -) | tar -C "$root/src" -xf -
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+rm -rf "$root/carry"
+mkdir -p "$root/carry"
+for f in ${CARRY:-}; do cp "$f" "$root/carry/"; done
 
 echo "Running make $* on $(chroot "$root" sh -c '. /etc/os-release; echo "$PRETTY_NAME"')."
 start=$(date +%s)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's place on the desktop as installed: the FHS tree, its desktop files, its icons, its version record.
-# Usage: checks.sh layout BUILD ROOT | desktop ROOT | search ROOT | metainfo ROOT | compose ROOT | icon ROOT
+# Usage: checks.sh layout BUILD ROOT | files ROOT | desktop ROOT | search ROOT | metainfo ROOT | compose ROOT | icon ROOT
 #        | version PROGRAM | assets SOURCE | manual ROOT PROGRAM SITE_ADDRESS
 source "$(dirname "$0")/../support/shell.sh"
 # grep reads all of its input here: with pipefail, an early exit would fail the writer with SIGPIPE.
@@ -45,11 +45,16 @@ layout)
     build=$2 root=$3
     rm -rf "$root"
     DESTDIR=$root "${CMAKE:-cmake}" --install "$build" --prefix /usr >/dev/null
+    bash "$here/checks.sh" files "$root"
+    ;;
+files)
+    # Every file of the installed tree under ROOT, from either `cmake --install` or the package.
+    root=$2
     files="bin/taviron share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml
            share/icons/hicolor/scalable/apps/$ID.svg share/man/man1/taviron.1.gz share/man/ru/man1/taviron.1.gz"
     for size in $ICON_SIZES; do files+=" share/icons/hicolor/${size}x$size/apps/$ID.png"; done
     for f in $files; do
-        [ -f "$root/usr/$f" ] || { find "$root" >&2; fail "not installed: /usr/$f"; }
+        [ -f "$root/usr/$f" ] || fail "not installed: /usr/$f"
     done
     [ -x "$root/usr/bin/taviron" ] || fail "/usr/bin/taviron is not executable"
     ;;
