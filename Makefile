@@ -33,7 +33,8 @@ run: build
 	./$(BUILD)/taviron
 
 # The suite runs as many tests at a time as there are cores; the tests that share something (the screen reader,
-# a Wine prefix, Xorg's console) hold a RESOURCE_LOCK and wait for each other (docs/testing.md).
+# a Wine prefix, Xorg's console) hold a RESOURCE_LOCK and wait for each other (docs/testing.md). The Windows
+# program's tests run one at a time, in their order (docs/testing.md says why).
 TEST_JOBS ?= $(shell nproc)
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(TEST_JOBS)
@@ -116,5 +117,5 @@ windows:
 
 test-windows: windows
 	@command -v wine >/dev/null || { echo "This release has no Wine: the Windows program is built, but its tests cannot run here."; exit 1; }
-	status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 300 -j $(TEST_JOBS) || status=$$?; \
+	status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 300 || status=$$?; \
 	  tools/wine-run --home $(WINDOWS_BUILD)/wine --stop; exit $$status
