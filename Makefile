@@ -2,17 +2,19 @@
 BUILD      ?= build
 CMAKE_ARGS ?=
 # What building and running need, and the test bench's tools, are listed in tools/deps.sh, named for the release.
-# `make build` and `make run` need no test tools and build no tests; every target of the test bench
-# turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
-TESTING ?= OFF
+# `make build` and `make run` need no test tools and build no tests in a new tree; every target of the test
+# bench turns both on for itself and for what it builds on (`make build TESTING=ON` builds the tests too).
+# A tree keeps what it was configured with (tests, benchmarks) until TESTING= or BENCH= says otherwise.
+cached = $(shell sed -n 's/^$(1):BOOL=//p' $(BUILD)/CMakeCache.txt 2>/dev/null)
+TESTING ?= $(or $(call cached,BUILD_TESTING),OFF)
 test bench memcheck monkey test-asan: TESTING = ON
-# The benchmarks are built for `make bench` alone.
-BENCH ?= OFF
+# The benchmarks are built for `make bench`, and kept in a tree that has them.
+BENCH ?= $(or $(call cached,TAVIRON_BENCH),OFF)
 bench: BENCH = ON
 PKG_BUILD      ?= build-pkg
 MEMCHECK_BUILD ?= build-memcheck
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean hooks
 
 deps:
 	@sh tools/deps.sh $(if $(filter ON,$(TESTING)),test,run)
@@ -28,14 +30,25 @@ run: build
 	  echo "There is no display to show the program on: neither DISPLAY nor WAYLAND_DISPLAY is set."; exit 1; fi
 	./$(BUILD)/taviron
 
+# The suite runs as many tests at a time as there are cores; the tests that share something (the screen reader,
+# a Wine prefix, Xorg's console) hold a RESOURCE_LOCK and wait for each other (docs/testing.md). The Windows
+# program's tests run one at a time, in their order (docs/testing.md says why).
+TEST_JOBS ?= $(shell nproc)
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure --timeout 300
+	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(TEST_JOBS)
 
 bench: build
 	bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
+
+# Opt-in: a git pre-commit hook that lays out the staged C and C++ files with clang-format-22 (tools/hooks).
+hooks:
+	@hooks=$$(git rev-parse --git-path hooks) && mkdir -p "$$hooks" && \
+	  if [ -e "$$hooks/pre-commit" ] && ! grep -q "make hooks. installs it" "$$hooks/pre-commit"; then \
+	    echo "$$hooks/pre-commit is another hook; not replaced"; exit 1; fi && \
+	  cp tools/hooks/pre-commit "$$hooks/pre-commit" && echo "Installed $$hooks/pre-commit (clang-format-22 on the staged C and C++ files)."
 
 .PHONY: package test-package package-in-chroot test-build-depends test-reproducible memcheck test-release
 
@@ -104,7 +117,7 @@ monkey: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIRON_SANITIZE=ON $(CMAKE_ARGS)
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j2
-	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600 --label-exclude style
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 600 --label-exclude style -j $(TEST_JOBS)
 
 .PHONY: windows test-windows test-windows-repro
 

@@ -4,6 +4,10 @@
 # Every cross-built test runs under Wine in this tree's own prefix (tools/wine-run makes it on first use), as
 # a console program that always writes something.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} --home ${PROJECT_BINARY_DIR}/wine --console)
+# The prefix has one wineserver, whose desktop belongs to the display of the program that made it, and which
+# tools/wine-run starts afresh when a program with a display follows one without: every test that runs under
+# this Wine holds the lock, and only what needs no Wine (the analysis) runs beside them.
+set(WINE_TEST_LOCK RESOURCE_LOCK wine_prefix)
 # The Windows build is the platform's own: wide-character API, no legacy min/max macros.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 # No build folder's name in what is built: the same commit gives the same .exe wherever it is built.

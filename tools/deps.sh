@@ -77,7 +77,31 @@ if [ "$(id -u)" != 0 ]; then
     echo "Missing Debian packages (install them as root):$missing$unresolved"
     exit 1
 fi
-apt-get update -qq
+# Another package manager (an upgrade, a desktop's updater, a second make) holds apt's locks for a while: wait for
+# it rather than fail, and say so. apt itself waits for the dpkg lock (DPkg::Lock::Timeout) but not for the
+# lists' lock that `apt-get update` takes, and with -qq it waits without a word.
+LOCK_WAIT=${APT_LOCK_WAIT:-1800}
+APT="apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT"
+apt_lock_holder() {
+    command -v lslocks >/dev/null || return 1
+    lslocks -n -o COMMAND,PID,PATH 2>/dev/null |
+        awk '$3 == "/var/lib/dpkg/lock-frontend" || $3 == "/var/lib/dpkg/lock" || $3 == "/var/lib/apt/lists/lock" {
+                 print $1 " (process " $2 ")"; found = 1; exit }
+             END { exit !found }'
+}
+wait_for_apt() {
+    holder=$(apt_lock_holder) || return 0
+    echo "Another package manager is at work ($holder): waiting for it to finish, up to $((LOCK_WAIT / 60)) minutes."
+    waited=0
+    while apt_lock_holder >/dev/null; do
+        [ "$waited" -lt "$LOCK_WAIT" ] || { echo "apt's lock is still held after $((LOCK_WAIT / 60)) minutes: giving up." >&2; exit 1; }
+        sleep 2
+        waited=$((waited + 2))
+    done
+    echo "The other package manager has finished."
+}
+wait_for_apt
+$APT update -qq
 for pattern in $patterns; do
     name=$(apt-cache pkgnames | grep -E "$pattern" | sort -V | tail -n1)
     [ -n "$name" ] || { echo "No package of this release matches $pattern." >&2; exit 1; }
@@ -96,4 +120,5 @@ test) purpose='building and testing' ;;
 windows) purpose='the Windows build and its tests under Wine' ;;
 esac
 echo "Installing what $purpose need:$missing"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+wait_for_apt
+DEBIAN_FRONTEND=noninteractive $APT install -y -qq --no-install-recommends $missing

@@ -566,7 +566,14 @@ class Desktop:
                 ensure_x11_socket_folder()
             else:
                 args.append("--no-x11")
-            process = s.spawn(args, s.log("compositor.log"))
+            # A key's press and release come in two calls; on a busy machine the release can reach the program
+            # after the keyboard's repeat delay, and Qt, which repeats keys itself on Wayland, then gives a
+            # second Tab or Up. The test's keys are taps: mutter is told, in settings of its own, not to repeat.
+            settings = os.path.join(s.env["XDG_CONFIG_HOME"], "glib-2.0", "settings")
+            os.makedirs(settings)
+            with open(os.path.join(settings, "keyfile"), "w") as f:
+                f.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
+            process = s.spawn(args, s.log("compositor.log"), env=dict(s.env, GSETTINGS_BACKEND="keyfile"))
             s.wait_compositor(process, "org.gnome.Mutter.RemoteDesktop")
             self.input = MutterInput(s)
         else:

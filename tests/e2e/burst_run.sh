@@ -12,7 +12,6 @@ MODE=${2:-clicks}
 [ "$MODE" = clicks ] || [ "$MODE" = enter ] || { echo "usage: burst_run.sh PROGRAM [clicks|enter]"; exit 2; }
 # All right but items 4 and 9: wrong answers must stay worth nothing however often they are sent.
 ANSWERS=(2 2 3 2 3 3 1 3 2 1 3 1)
-OPTION_Y=(0 192 288 384)
 BURSTS=(2 50 3 20 2 10 5 30 2 8 4 40)        # presses per window; the large ones stalled
 
 # The running score's pixels on a question window (Label7), into $2.
@@ -47,7 +46,7 @@ shows_score() {
 choose() {
     local w=$1 i=$2 option=${ANSWERS[$2]}
     if [ "$MODE" = clicks ]; then
-        click_at "$w" 256 "${OPTION_Y[$option]}"
+        click_at "$w" ${OPTION_AT[option - 1]}
     else
         # A program started from a shell has no user time, so the window manager may keep the keyboard from
         # its first window: the user clicks its title bar.
@@ -63,7 +62,7 @@ next() {
     local w=$1 presses=$2 stall=${3:-}
     [ -z "$stall" ] || kill -STOP "$APP_PID"
     if [ "$MODE" = clicks ]; then
-        xdotool mousemove --window "$w" 580 468 click --repeat "$presses" --delay 0 1
+        xdotool mousemove --window "$w" $NEXT_AT click --repeat "$presses" --delay 0 1
     else
         xdotool key --repeat "$presses" --delay 0 Return
     fi

@@ -47,7 +47,19 @@ start_desktop() {
     start_openbox
 }
 
-# Starts openbox on $DISPLAY and waits until it manages the screen.
+# Where the scripts click, from the real windows: OPTION_AT (RadioButton1..3), NEXT_AT, EXIT_AT, ABOUT_AT of
+# the question windows, RESULT_EXIT_AT, RESULT_ABOUT_AT, RESULT_SHEET_AT, SHEET_OK_AT, ABOUT_SITE_AT and
+# ABOUT_OK_AT, each "X Y" within its window's client area (so passed unquoted, as two arguments). Read once
+# a display is there: a program of another platform makes its windows on it, Qt's offscreen.
+control_places() {
+    local places
+    places=$(QT_QPA_PLATFORM=offscreen "$QUIZ_FACTS" places 2>"$WORK/places.log") ||
+        fail "quiz_facts places failed: $(cat "$WORK/places.log")"
+    eval "$places"
+    [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] || fail "quiz_facts places printed [$places]"
+}
+
+# Starts openbox on $DISPLAY and waits until it manages the screen, and reads the control places.
 start_openbox() {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
@@ -55,8 +67,11 @@ start_openbox() {
     # (xdotool activates windows only where the window manager lists _NET_ACTIVE_WINDOW as supported.)
     for _ in $(seq 400); do
         kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start"
-        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep "window id" >/dev/null &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep "_NET_ACTIVE_WINDOW" >/dev/null && return 0
+        if xprop -root _NET_CLIENT_LIST 2>/dev/null | grep "window id" >/dev/null &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep "_NET_ACTIVE_WINDOW" >/dev/null; then
+            control_places
+            return 0
+        fi
         sleep 0.05
     done
     fail "openbox did not take the screen within 20 s"

@@ -155,7 +155,7 @@ for row in "${LAYOUTS[@]}"; do
     on_monitors "$frame" "$m1" "$m2" || fail "part of Form1 ($frame) is on no monitor"
 
     # About: centred on a monitor that holds the most of Form1 (where Form1 straddles two evenly, either).
-    click_at "$w" 80 468
+    click_at "$w" $ABOUT_AT
     a=$(window_titled "$ABOUT_TITLE")
     about=$(settled_frame_of "$a")
     read -r ax ay aw ah <<<"$about"
@@ -172,7 +172,7 @@ for row in "${LAYOUTS[@]}"; do
     gone "$ABOUT_TITLE"
 
     # The notice box: centred on the primary monitor.
-    click_at "$w" 580 468
+    click_at "$w" $NEXT_AT
     box=$(window_titled "Information")
     notice=$(settled_frame_of "$box")
     read -r bx by bw bh <<<"$notice"

@@ -31,7 +31,7 @@ gone "Information"
 STEP="the notice box"
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
-click_at "$w" 580 468                          # "Дальше" with nothing picked
+click_at "$w" $NEXT_AT                         # "Дальше" with nothing picked
 box=$(window_titled "Information")
 for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && break; sleep 0.05; done
 read -r bx by bw bh < <(settled_frame_of "$box")

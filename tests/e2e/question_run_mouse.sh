@@ -4,23 +4,22 @@
 source "$(dirname "$0")/lib.sh"
 start_desktop
 start_program
-OPTION_Y=(0 192 288 384)   # the middle of RadioButton1..3 (top 184, 280, 376; 17 high)
 previous=
 for i in "${!FORM_TITLES[@]}"; do
     w=$(question_window "$i" "$previous")
     if [ "$i" -eq 0 ]; then
-        click_at "$w" 580 468                  # "Дальше" with nothing picked
+        click_at "$w" $NEXT_AT                 # "Дальше" with nothing picked
         box=$(window_titled "Information")
         keys "$box" Escape
         gone "Information"
         window_titled "${FORM_TITLES[0]}" >/dev/null
     fi
     option=$(( i % 3 + 1 ))
-    click_at "$w" 256 "${OPTION_Y[$option]}"
-    click_at "$w" 580 468                      # "Дальше"
+    click_at "$w" ${OPTION_AT[option - 1]}
+    click_at "$w" $NEXT_AT                     # "Дальше"
     previous=$w
 done
 w=$(window_titled "$RESULT_TITLE")
-click_at "$w" 165 468                          # "Выход" on the result window
+click_at "$w" $RESULT_EXIT_AT                  # "Выход" on the result window
 expect_exit_0
 echo "passed"

@@ -19,14 +19,13 @@ export PATH="$WORK/bin:$PATH"
 
 start_desktop
 start_program
-OPTION_Y=(0 192 288 384)
 previous=
 for i in "${!FORM_TITLES[@]}"; do
     w=$(question_window "$i" "$previous")
     option=${ANSWER_KEY[$i]}
     [ "$i" -lt "$SCORE" ] || option=$(( option % 3 + 1 ))
-    click_at "$w" 256 "${OPTION_Y[$option]}"
-    click_at "$w" 580 468
+    click_at "$w" ${OPTION_AT[option - 1]}
+    click_at "$w" $NEXT_AT
     previous=$w
 done
 
@@ -43,7 +42,7 @@ difference=$("$PICTURE_TOOL" differ "$WORK/shown.png" "$WORK/expected.png" 6%)
 [ "$difference" -lt 200 ] || fail "the $picture is not what the result window shows ($difference pixels differ)"
 
 STEP="answers sheet"
-click_at "$result" 456 476                     # "Правильные ответы"
+click_at "$result" $RESULT_SHEET_AT            # "Правильные ответы"
 sheet=
 for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name "^$(regex_of "$SHEET_TITLE")\$" 2>/dev/null || true); do
@@ -53,30 +52,30 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -n "$sheet" ] || fail "the sheet did not open"
-click_at "$sheet" 436 732                      # "ОК"
+click_at "$sheet" $SHEET_OK_AT                 # "ОК"
 for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
 [ "$(program_windows | wc -l)" -eq 1 ] || fail "the sheet did not close"
 
 STEP="About window"
-click_at "$result" 84 468                      # "О программе"
+click_at "$result" $RESULT_ABOUT_AT            # "О программе"
 about=$(window_titled "$ABOUT_TITLE")
-click_at "$about" 180 449                      # "Перейти на сайт VELORIAN "
+click_at "$about" $ABOUT_SITE_AT               # "Перейти на сайт VELORIAN "
 gone "$ABOUT_TITLE"
 for _ in $(seq 100); do [ -s "$WORK/opened" ] && break; sleep 0.05; done
 [ "$(cat "$WORK/opened" 2>/dev/null)" = "$SITE_ADDRESS" ] || fail "the desktop was handed [$(cat "$WORK/opened" 2>/dev/null)]"
 
 STEP="the end"
 if [ "$ENDING" = frame ]; then
-    click_at "$result" 456 476
+    click_at "$result" $RESULT_SHEET_AT
     sheet=
     for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 2 ] && break; sleep 0.05; done
     close_from_frame "$result"
     for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
     sheet=$(program_windows)
     [ "$sheet" != "$result" ] || fail "the result window is still on screen"
-    click_at "$sheet" 436 732                  # "ОК": the last window leaves the screen
+    click_at "$sheet" $SHEET_OK_AT             # "ОК": the last window leaves the screen
 else
-    click_at "$result" 189 468                 # "Выход"
+    click_at "$result" $RESULT_EXIT_AT         # "Выход"
 fi
 expect_exit_0
 echo "passed"

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 OUT=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/screenshots}
 mkdir -p "$OUT"
-OPTION_Y=(0 192 288 384)
 
 shot() { sleep 0.4; import -window "$1" -frame "$OUT/$2.png" 2>/dev/null || import -window "$1" "$OUT/$2.png"; }
 
@@ -16,9 +15,9 @@ run_to() {
         [ "$i" -gt 0 ] || [ -z "${2:-}" ] || shot "$w" "$2"
         option=${ANSWER_KEY[$i]}
         [ "$i" -lt "$score" ] || option=$(( option % 3 + 1 ))
-        click_at "$w" 256 "${OPTION_Y[$option]}"
+        click_at "$w" ${OPTION_AT[option - 1]}
         [ "$i" -gt 0 ] || [ -z "${2:-}" ] || shot "$w" "$2-answered"
-        click_at "$w" 580 468
+        click_at "$w" $NEXT_AT
         previous=$w
     done
 }
@@ -30,12 +29,12 @@ for tier in top:12 good:9 low:3; do
     result=$(window_titled "$RESULT_TITLE")
     shot "$result" "result-${tier%%:*}"
     if [ "${tier%%:*}" = top ]; then
-        click_at "$result" 84 468
+        click_at "$result" $RESULT_ABOUT_AT
         about=$(window_titled "$ABOUT_TITLE")
         shot "$about" about
-        click_at "$about" 180 490              # "OK"
+        click_at "$about" $ABOUT_OK_AT         # "OK"
         gone "$ABOUT_TITLE"
-        click_at "$result" 456 476
+        click_at "$result" $RESULT_SHEET_AT
         sleep 0.5
         for id in $(program_windows); do [ "$id" != "$result" ] && shot "$id" sheet; done
     fi

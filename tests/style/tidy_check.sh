@@ -9,6 +9,12 @@ extra=()
 for arg in "$@"; do extra+=("-extra-arg=$arg"); done
 commands=$build_dir/compile_commands.json
 [ -s "$commands" ] || fail "no $commands: configure with tests on (it is written then)"
+# The headers the build generates, which the sources include, even where the build has not got that far.
+"${CMAKE:-cmake}" --build "$build_dir" --target style_generated >/dev/null ||
+    fail "cannot build the generated headers (cmake --build $build_dir --target style_generated)"
+# clang-tidy looks for .clang-tidy from the folder it runs in, as well as above each source: run it in the
+# tree, so that a build folder anywhere gets the same checks.
+cd "$source_dir"
 # The project's own sources, not what the build generates (moc, resources) nor another build's copy.
 files=$(python3 - "$commands" "$source_dir" "$build_dir" <<'PY'
 import json, os, sys
@@ -32,6 +38,8 @@ set -e
 findings=$(grep -c ': error: ' "$log" || true)
 if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
     grep -A3 ': error: ' "$log" >&2 || tail -n 40 "$log" >&2
+    missing=$(grep -o "'[^']*' file not found" "$log" | sort -u || true)
+    [ -z "$missing" ] || echo "Headers the build did not make (build the tree first):"$'\n'"$missing" >&2
     fail "clang-tidy: $findings findings in ${#list[@]} sources (status $status)"
 fi
 echo "${#list[@]} sources analysed, no finding"

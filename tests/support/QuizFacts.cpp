@@ -1,8 +1,15 @@
 // quiz_facts: prints, as bash assignments, what the shell tests look for on screen: the windows' captions
-// and the site address from the program's own tables, and the tests' answer key.
+// and the site address from the program's own tables, and the tests' answer key; with "places", where the
+// scripts click, read from the real windows.
 #include "AnswerKey.h"
+#include "Application.h"
+#include "ProgramStart.h"
 #include "QuizEngine.h"
 #include "SharedTexts.h"
+#include "Unit1.h"
+#include "Unit15.h"
+#include "Unit16.h"
+#include "Unit2.h"
 
 #include <iostream>
 #include <string>
@@ -16,9 +23,46 @@ std::string Quoted(std::string_view text) {
     return quoted + "'";
 }
 
+// Where a user clicks a control, within its window's client area, as 'X Y': a button's middle, a radio
+// button's round mark (as high as the control, at its left end), where the control is hit whatever its text.
+struct At {
+    const toolkit::Control* control;
+};
+std::ostream& operator<<(std::ostream& out, At at) {
+    const toolkit::Control* control = at.control;
+    const toolkit::Rect own = control->Bounds();
+    const bool radio = dynamic_cast<const toolkit::RadioButton*>(control) != nullptr;
+    int x = radio ? own.x + own.height / 2 : own.x + own.width / 2, y = own.y + own.height / 2;
+    for (const toolkit::Control* parent = control->Parent(); parent != nullptr && parent->Parent() != nullptr;
+         parent = parent->Parent()) {
+        x += parent->Bounds().x;
+        y += parent->Bounds().y;
+    }
+    return out << '\'' << x << ' ' << y << '\'';
+}
+
+// The windows are made as the program makes them, never shown; every question window is Form1's template.
+int PrintPlaces(char* program) {
+    windows::NameTheProgram();
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    toolkit::Application application(argc, argv);
+    windows::StartTheProgram(application);
+    std::cout << "OPTION_AT=(" << At{Form1->RadioButton1} << ' ' << At{Form1->RadioButton2} << ' '
+              << At{Form1->RadioButton3} << ")\n";
+    std::cout << "NEXT_AT=" << At{Form1->BitBtn3} << "\nEXIT_AT=" << At{Form1->BitBtn1}
+              << "\nABOUT_AT=" << At{Form1->BitBtn2} << '\n';
+    std::cout << "RESULT_EXIT_AT=" << At{Form15->BitBtn1} << "\nRESULT_ABOUT_AT=" << At{Form15->BitBtn2}
+              << "\nRESULT_SHEET_AT=" << At{Form15->BitBtn3} << '\n';
+    std::cout << "SHEET_OK_AT=" << At{Form16->BitBtn1} << '\n';
+    std::cout << "ABOUT_SITE_AT=" << At{AboutBox->BitBtn1} << "\nABOUT_OK_AT=" << At{AboutBox->OKButton} << '\n';
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "places") return PrintPlaces(argv[0]);
     std::cout << "FORM_TITLES=(";  // the question windows, in the order of the run
     for (const quiz::QuizItem& item : quiz::Items())
         std::cout << (item.number > 1 ? " " : "") << Quoted(shell::TitleLine(item.window));

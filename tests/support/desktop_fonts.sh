@@ -4,7 +4,8 @@
 # besides. The Noto packages are fetched with `apt-get download` and unpacked into DIR, never installed, so
 # the rest of the machine keeps its fonts; both desktops keep the system's /etc/fonts and the user's rules.
 # Usage: desktop_fonts.sh DIR   then FONTCONFIG_FILE=DIR/small.conf or DIR/big.conf
-# Exit status 2 when the packages cannot be fetched (no network, no apt): DIR then has small.conf alone.
+# The Noto packages are about 280 MB to fetch (Debian's mirror, once per DIR) and 680 MB unpacked. Exit status
+# 77 when they cannot be fetched (no network, no apt): DIR then has small.conf alone, and DIR/unavailable says why.
 set -euo pipefail
 DIR=$(mkdir -p "$1" && cd "$1" && pwd)
 PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-cjk fonts-noto-cjk-extra)
@@ -36,11 +37,14 @@ grep -q "$folders" "$DIR/system.conf" || { echo "desktop_fonts: /etc/fonts/fonts
 mv "$DIR/small.conf.tmp" "$DIR/small.conf"
 
 if ! ls "$DIR"/debs/*.deb >/dev/null 2>&1 || [ "$(ls "$DIR"/debs/*.deb | wc -l)" -lt ${#PACKAGES[@]} ]; then
-    rm -rf "$DIR/debs.tmp" && mkdir -p "$DIR/debs.tmp"
+    rm -rf "$DIR/debs.tmp" "$DIR/big.conf" && mkdir -p "$DIR/debs.tmp"
+    echo "desktop_fonts: fetching Debian's Noto font packages once, about 280 MB, into $DIR/debs"
     if ! (cd "$DIR/debs.tmp" && apt-get download -q "${PACKAGES[@]}" >/dev/null 2>"$DIR/apt.log"); then
-        echo "desktop_fonts: apt-get download ${PACKAGES[*]} failed: $(tail -n1 "$DIR/apt.log")" >&2
+        echo "the Noto font packages (${PACKAGES[*]}, about 280 MB) could not be fetched with apt-get download:" \
+            "$(tail -n1 "$DIR/apt.log")" >"$DIR/unavailable"
+        echo "desktop_fonts: skipped: $(cat "$DIR/unavailable")" >&2
         rm -rf "$DIR/debs.tmp"
-        exit 2
+        exit 77
     fi
     rm -rf "$DIR/debs" && mv "$DIR/debs.tmp" "$DIR/debs"
 fi
@@ -69,3 +73,4 @@ fi
 # As the packages' installation does: the caches are written once, so that no start-up scans the fonts.
 FONTCONFIG_FILE="$DIR/big.conf.tmp" fc-cache "$DIR/root/usr/share/fonts"
 mv "$DIR/big.conf.tmp" "$DIR/big.conf"
+rm -f "$DIR/unavailable"

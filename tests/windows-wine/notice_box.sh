@@ -9,7 +9,7 @@ start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 for key in Return Escape; do
     STEP="notice answered with $key"
-    click_at "$w" 580 468                      # "Дальше" with nothing picked
+    click_at "$w" $NEXT_AT                     # "Дальше" with nothing picked
     box=$(window_titled "Information")
     wine_client_area "$box"                    # the box on screen is where Windows has it
     windows_rect_of "Information"
@@ -27,6 +27,6 @@ for key in Return Escape; do
     sleep 0.2
 done
 STEP="exit"
-click_at "$w" 165 468                          # "Выход"
+click_at "$w" $EXIT_AT                         # "Выход"
 expect_exit_0
 echo "passed"

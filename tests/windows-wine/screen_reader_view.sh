@@ -36,11 +36,11 @@ w=$(window_titled "${FORM_TITLES[1]}")
 heard window "${FORM_TITLES[1]}" "Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл"
 
 STEP="about"
-click_at "$w" 60 468                           # "О программе"
+click_at "$w" $ABOUT_AT                        # "О программе"
 a=$(window_titled "$ABOUT_TITLE")
 heard window "Тавирон. Мирелан. " ""           # its own label, said in place of its caption
 close_from_frame "$a"
 gone "$ABOUT_TITLE"
-click_at "$w" 165 468                          # "Выход"
+click_at "$w" $EXIT_AT                         # "Выход"
 expect_exit_0
 echo "passed"

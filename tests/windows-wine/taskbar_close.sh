@@ -5,7 +5,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 start_desktop
 start_program
 w=$(window_titled "${FORM_TITLES[0]}")
-click_at "$w" 256 288                          # an option, so that the form is in use
+click_at "$w" ${OPTION_AT[1]}                  # an option, so that the form is in use
 owner=
 for id in $(xdotool search --pid "$APP_PID" --name '^Тавирон Мирелан$' 2>/dev/null || true); do
     [ "$(xdotool getwindowname "$id")" = "Тавирон Мирелан" ] && owner=$id

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,18 @@ QByteArray OpenboxSettings(const Settings& settings) {
              QString::fromLatin1(settings.captionSlant))
         .toUtf8();
 }
+
+// Why there is no big desktop (the Noto packages could not be fetched), or nothing where there is one.
+std::string WhyNoBigDesktop() {
+    const QString fontsDir = qEnvironmentVariable("DESKTOP_FONTS");
+    if (fontsDir.isEmpty() || QFile::exists(fontsDir + QStringLiteral("/big.conf"))) return {};
+    QFile reason(fontsDir + QStringLiteral("/unavailable"));
+    const QByteArray text = reason.open(QIODevice::ReadOnly) ? reason.readAll().trimmed() : QByteArray();
+    return "no big desktop in " + fontsDir.toStdString() + ": " +
+           (text.isEmpty() ? std::string("desktop_fonts.sh did not make it") : text.toStdString());
+}
+#define SKIP_WITHOUT_BIG_DESKTOP() \
+    if (const std::string why = WhyNoBigDesktop(); !why.empty()) GTEST_SKIP() << why
 
 class ProgramRun {
 public:
@@ -142,6 +155,7 @@ std::string LocaleName(const ::testing::TestParamInfo<Locale>& info) { return st
 }  // namespace
 
 TEST(DesktopFonts, EveryWindowDrawsTheSameOnASmallAndABigDesktop) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     const ProgramRun small(Desktop::Small, Fonts::Reachable), big(Desktop::Big, Fonts::Reachable);
     // The notice box is as wide as its caption in the window manager's font, which the big desktop has
     // in Noto Sans and the small one in DejaVu Sans.
@@ -151,6 +165,7 @@ TEST(DesktopFonts, EveryWindowDrawsTheSameOnASmallAndABigDesktop) {
 }
 
 TEST_P(InLocale, TheReachableFacesDrawWhatAllTheDesktopsFontsDraw) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     const struct {
         Desktop desktop;
         Settings settings;
@@ -167,6 +182,7 @@ TEST_P(InLocale, TheReachableFacesDrawWhatAllTheDesktopsFontsDraw) {
 }
 
 TEST_P(InLocale, QtsOwnStringsFindTheirGlyphsOnTheBigDesktop) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     for (const Settings& settings : {Settings{}, kDejaVuCaptions}) {
         const ProgramRun big(Desktop::Big, Fonts::Reachable, GetParam(), settings);
         EXPECT_FALSE(big[QStringLiteral("menu.entries")].isEmpty());
@@ -185,6 +201,7 @@ TEST(DesktopFonts, TheSmallDesktopHasNoGlyphsForChinese) {
 }
 
 TEST(DesktopFonts, TheUsersAntialiasingSettingApplies) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     const Settings withoutAntialiasing{R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig><match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match></fontconfig>)"};
     const ProgramRun plain(Desktop::Big, Fonts::Reachable),
@@ -195,6 +212,7 @@ TEST(DesktopFonts, TheUsersAntialiasingSettingApplies) {
 }
 
 TEST(DesktopFonts, TheNoticeBoxMeasuresItsCaptionInTheSameFace) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     // Names that the rules resolve and names of families, in the weights and slants they have or lack.
     const Settings cases[] = {{{}, "sans", "normal", "italic"},
                               {{}, "serif", "bold", "normal"},
@@ -213,6 +231,7 @@ TEST(DesktopFonts, TheNoticeBoxMeasuresItsCaptionInTheSameFace) {
 }
 
 TEST(DesktopFonts, TheUsersAliasesApply) {
+    SKIP_WITHOUT_BIG_DESKTOP();
     const Settings serifCaptions{R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig><alias binding="strong"><family>sans-serif</family><prefer><family>DejaVu Serif</family></prefer></alias></fontconfig>)"};
     const struct {
