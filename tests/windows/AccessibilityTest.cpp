@@ -104,7 +104,7 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_EQ(Name(Form1->Panel1), Ru("О викторине"));
     EXPECT_EQ(Name(Form1->Panel2), Ru("Вопрос"));
     EXPECT_EQ(Description(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"));
-    EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы")));
+    EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов. Эти вопросы")));
     // Form3's blanked StaticText1, the About window's two static texts of blanks, all on screen; its terms of use are
     // read.
     Click(Form1->RadioButton2);
@@ -121,6 +121,27 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_TRUE(Name(AboutBox->StaticText1).contains(Ru("\"как есть\" (\"as is\")")));
     EXPECT_FALSE(Of(AboutBox->ProductName)->state().invisible);
     EXPECT_EQ(Of(AboutBox)->role(), QAccessible::Dialog);
+}
+
+TEST_F(WindowsTest, AboutsTextsAreSaidApartAndTheArrowsPassOverItsBlankOnes) {
+    Click(Form1->BitBtn2);
+    ASSERT_TRUE(Widget(AboutBox)->isVisible());
+    // Two texts that stand apart on screen are two sentences, not one run-on phrase.
+    EXPECT_TRUE(Description(AboutBox->Panel1).contains(Name(AboutBox->Label1) + Ru(". ") + Name(AboutBox->StaticText1)))
+        << Description(AboutBox->Panel1).toStdString();
+    Widget(AboutBox->BitBtn1)->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+        QStringList reached;
+        for (int i = 0; i < 6; ++i) {
+            Press(key);
+            reached.append(Focused());
+        }
+        EXPECT_FALSE(reached.contains(QStringLiteral("StaticText2")) || reached.contains(QStringLiteral("StaticText3")))
+            << reached.join(u' ').toStdString();
+        // The text with words and the button are still reached.
+        EXPECT_TRUE(reached.contains(QStringLiteral("StaticText1")) && reached.contains(QStringLiteral("BitBtn1")))
+            << reached.join(u' ').toStdString();
+    }
 }
 
 TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {

@@ -6,6 +6,7 @@
 #include "Native.h"
 #include "QtInternals.h"
 #include "Widgets.h"
+#include "rules/Spoken.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,27 +16,29 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace toolkit::qt {
 namespace {
 
-bool BlankOnly(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+bool BlankOnly(const QString& text) { return rules::BlankOnly(text.toStdString()); }
+
+// The texts among `widget`'s children that `take` takes, in turn (see rules::TextsInTurn).
+template <class Take>
+QString TextsInTurn(const QWidget* widget, Take take) {
+    std::vector<std::string> texts;
+    for (auto* text : widget->findChildren<TextWidget*>())
+        if (take(text)) texts.push_back(text->text().toStdString());
+    return QString::fromStdString(rules::TextsInTurn(texts));
 }
 
 QString TextsWithin(const QWidget* container) {
-    QStringList texts;
-    for (auto* text : container->findChildren<TextWidget*>()) {
-        if (text->isVisibleTo(container) && !BlankOnly(text->text())) texts.append(text->text().simplified());
-    }
-    return texts.join(u' ');
+    return TextsInTurn(container, [container](const TextWidget* text) { return text->isVisibleTo(container); });
 }
 
 QString HeadingsWithin(const QWidget* window) {
-    QStringList headings;
-    for (auto* text : window->findChildren<TextWidget*>())
-        if (text->property(kHeading).toBool() && !BlankOnly(text->text())) headings.append(text->text());
-    return headings.join(u' ');
+    return TextsInTurn(window, [](const TextWidget* text) { return text->property(kHeading).toBool(); });
 }
 
 QAccessibleInterface* Interface(QObject* object) {

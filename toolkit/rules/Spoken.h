@@ -1,0 +1,21 @@
+// What assistive technology is told of the controls' texts, the same on every platform.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit::rules {
+
+// Whether a UTF-8 text holds nothing but blanks (every Unicode white space, the no-break ones too) or nothing
+// at all: such a text says nothing, and is neither read nor landed on.
+bool BlankOnly(std::string_view text);
+
+// A UTF-8 text as one line: each run of blanks and line breaks as one space, none at either end.
+std::string OneLine(std::string_view text);
+
+// Texts that stand apart on screen, as one announcement: blank ones left out, each on one line, and each
+// ended as a sentence, so that a screen reader pauses between two of them and never runs them together.
+std::string TextsInTurn(const std::vector<std::string>& texts);
+
+}  // namespace toolkit::rules
