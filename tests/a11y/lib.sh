@@ -10,7 +10,7 @@ ORCA_LOG=
 a11y_cleanup() {
     # A11Y_KEEP=dir keeps Orca's whole log of the run there, for a look at what it heard.
     [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$A11Y_KEEP/" 2>/dev/null
-    # Gone before the next test starts its own: Orca refuses to start while another of the user's runs.
+    # Orca goes with its namespace (and where it has none, before the next test starts its own).
     end_process "$ORCA_PID"
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$ATSPI_PID" ] && kill "$ATSPI_PID" 2>/dev/null || true
@@ -38,6 +38,24 @@ start_accessibility_session() {
     fail "the accessibility bus did not come up"
 }
 
+# Runs a command in a PID namespace of its own, which ends with it: Orca refuses to start while any other Orca
+# of the user runs on the machine (a blind developer's own, another suite's), and in there it sees none. Root
+# needs no user namespace (and a chroot allows none); anyone else maps their own user into one. Where the
+# kernel allows neither, the command runs as it is.
+apart() {
+    local isolate=(unshare --pid --fork --kill-child --mount-proc)
+    [ "$(id -u)" -eq 0 ] || isolate+=(--map-current-user)
+    if "${isolate[@]}" true 2>/dev/null; then
+        "${isolate[@]}" "$@"
+    else
+        echo "note: no PID namespace of its own here; $1 runs beside the user's other processes" >&2
+        "$@"
+    fi
+}
+
+# The process that apart started: the command itself, under unshare.
+apart_child() { pgrep -P "$1" | head -n1; }
+
 # Orca with speech disabled and settings of its own (no set-up wizard); returns once it listens.
 start_orca() {
     ORCA_LOG=$WORK/orca.debug
@@ -48,7 +66,7 @@ start_orca() {
     printf '%s\n' 'import orca.debug' \
         'if orca.debug.debugFile: orca.debug.debugFile.reconfigure(line_buffering=True)' |
         tee "$XDG_DATA_HOME/orca/orca-customizations.py" >"$WORK/orca/orca-customizations.py"
-    orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
+    apart orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
         orca_listens && { orca_settled; return 0; }
