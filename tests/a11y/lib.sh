@@ -8,8 +8,8 @@ ORCA_PID=
 ORCA_LOG=
 
 a11y_cleanup() {
-    # A11Y_KEEP=dir keeps Orca's whole log of the run there, for a look at what it heard.
-    [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$A11Y_KEEP/" 2>/dev/null
+    # A11Y_KEEP=dir keeps Orca's whole log of the run there, and what the program wrote, for a look at them.
+    [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$WORK/program.log" "$A11Y_KEEP/" 2>/dev/null
     # Orca goes with its namespace (and where it has none, before the next test starts its own).
     end_process "$ORCA_PID"
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true

@@ -164,7 +164,21 @@ TEST(SpokenRules, OneLineRunsBlanksTogetherAndKeepsTheText) {
     for (const auto& [text, line] : cases) EXPECT_EQ(OneLine(text), line) << '[' << text << ']';
 }
 
-TEST(SpokenRules, TextsInTurnLeaveOutBlanksAndEndEachAsASentence) {
+TEST(SpokenRules, TextsAreToldAsSentencesAndInTurnWithoutTheBlankOnes) {
+    const std::pair<const char*, const char*> sentences[] = {
+        {"", ""},
+        {" \u00A0 ", ""},
+        {"автор сайта", "автор сайта."},
+        {"Тавирон. Мирелан. ", "Тавирон. Мирелан."},
+        {"Поздравляем!", "Поздравляем!"},
+        {"Кто упрекал?", "Кто упрекал?"},
+        {"Ответ:", "Ответ:"},
+        {"так…", "так…"},
+        {"Ответ: Иона 4:1-2", "Ответ: Иона 4:1-2."},
+        {"две\nстроки ", "две строки."},
+    };
+    for (const auto& [text, sentence] : sentences) EXPECT_EQ(AsSentence(text), sentence) << '[' << text << ']';
+
     struct Case {
         std::vector<std::string> texts;
         std::string said;
@@ -172,11 +186,10 @@ TEST(SpokenRules, TextsInTurnLeaveOutBlanksAndEndEachAsASentence) {
     const Case cases[] = {
         {{}, ""},
         {{" ", "\u00A0", "         "}, ""},
-        {{"один"}, "один"},  // the last text is left as it is
+        {{"один"}, "один."},
         {{"автор сайта", "Программа бесплатна."}, "автор сайта. Программа бесплатна."},
-        {{"Тавирон. Мирелан. ", " ", "Программа", "         ", "даётся"}, "Тавирон. Мирелан. Программа. даётся"},
-        {{"Поздравляем!", "Вопрос?", "Итог:", "так…", "и"}, "Поздравляем! Вопрос? Итог: так… и"},
-        {{"две\nстроки", "ещё"}, "две строки. ещё"},
+        {{"Тавирон. Мирелан. ", " ", "Программа", "         ", "даётся"}, "Тавирон. Мирелан. Программа. даётся."},
+        {{"Поздравляем!", "Вопрос?", "Итог:"}, "Поздравляем! Вопрос? Итог:"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextsInTurn(c.texts), c.said);
 }

@@ -127,7 +127,8 @@ TEST_F(WindowsTest, AboutsTextsAreSaidApartAndTheArrowsPassOverItsBlankOnes) {
     Click(Form1->BitBtn2);
     ASSERT_TRUE(Widget(AboutBox)->isVisible());
     // Two texts that stand apart on screen are two sentences, not one run-on phrase.
-    EXPECT_TRUE(Description(AboutBox->Panel1).contains(Name(AboutBox->Label1) + Ru(". ") + Name(AboutBox->StaticText1)))
+    EXPECT_TRUE(Name(AboutBox->Label1).endsWith(u'.')) << Name(AboutBox->Label1).toStdString();
+    EXPECT_TRUE(Description(AboutBox->Panel1).contains(Name(AboutBox->Label1) + u' ' + Name(AboutBox->StaticText1)))
         << Description(AboutBox->Panel1).toStdString();
     Widget(AboutBox->BitBtn1)->setFocus();
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
@@ -177,7 +178,7 @@ TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
 
 TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
     EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
-    EXPECT_EQ(Announced(Form16), Ru("Правильные ответы"));
+    EXPECT_EQ(Announced(Form16), Ru("Правильные ответы."));
     QAccessibleInterface* panel = Of(Widget(Form16->Panel1));
     ASSERT_EQ(panel->childCount(), 12);
     for (int i = 0; i < 12; ++i) {

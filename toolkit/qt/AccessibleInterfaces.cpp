@@ -122,7 +122,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (kind_ == Kind::Text) return static_cast<QLabel*>(widget())->text();
+            if (kind_ == Kind::Text)
+                return QString::fromStdString(rules::AsSentence(static_cast<QLabel*>(widget())->text().toStdString()));
             if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
         }
         // A panel that the arrow keys can reach says what it holds: its texts, in order.

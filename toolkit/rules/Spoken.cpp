@@ -1,4 +1,4 @@
-// What assistive technology is told of the controls' texts: blanks, lines, texts in turn.
+// What assistive technology is told of the controls' texts: blanks, lines, sentences, texts in turn.
 #include "rules/Spoken.h"
 
 #include <algorithm>
@@ -69,12 +69,18 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+std::string AsSentence(std::string_view text) {
+    std::string line = OneLine(text);
+    if (!line.empty() && !EndsSentence(line)) line += '.';
+    return line;
+}
+
 std::string TextsInTurn(const std::vector<std::string>& texts) {
     std::string said;
     for (const std::string& text : texts) {
         if (BlankOnly(text)) continue;
-        if (!said.empty()) said += EndsSentence(said) ? " " : ". ";
-        said += OneLine(text);
+        if (!said.empty()) said += ' ';
+        said += AsSentence(text);
     }
     return said;
 }

@@ -14,8 +14,11 @@ bool BlankOnly(std::string_view text);
 // A UTF-8 text as one line: each run of blanks and line breaks as one space, none at either end.
 std::string OneLine(std::string_view text);
 
-// Texts that stand apart on screen, as one announcement: blank ones left out, each on one line, and each
-// ended as a sentence, so that a screen reader pauses between two of them and never runs them together.
+// A text as a screen reader is told it: on one line, and ended as a sentence where it has words and no end
+// of its own, so that a reader that says several texts in turn pauses between them and never runs them together.
+std::string AsSentence(std::string_view text);
+
+// Texts that stand apart on screen, as one announcement: blank ones left out, each told as a sentence.
 std::string TextsInTurn(const std::vector<std::string>& texts);
 
 }  // namespace toolkit::rules

@@ -69,7 +69,7 @@ Said SaidOf(const Native* n, LONG object) {
     case Native::Kind::Label:
     case Native::Kind::StaticText:
         said.role = ROLE_SYSTEM_STATICTEXT;
-        said.name = n->accessibleName.empty() ? n->text : n->accessibleName;
+        said.name = n->accessibleName.empty() ? rules::AsSentence(n->text) : n->accessibleName;
         said.invisible = rules::BlankOnly(n->text);  // a text of blanks only says nothing
         break;
     case Native::Kind::Image:
