@@ -89,8 +89,8 @@ elif state == "about":
     dialog = window(app, pyatspi.ROLE_DIALOG)
     check(dialog.name == "О программе", "About name: %r" % dialog.name)
     texts = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
-    # Each told on one line as a sentence of its own, so that a reader never runs two of them together.
-    check(texts[:2] == ["Тавирон. Мирелан.", "Программу сделал автор сайта VELORIAN для всех его посетителей."]
+    # Each told whole as a sentence of its own, so that a reader never runs two of them together.
+    check(texts[:2] == ["Тавирон. Мирелан. ", "Программу сделал автор сайта VELORIAN для всех его посетителей."]
           and len(texts) == 3 and '"как есть"' in texts[2] and '"as is"' in texts[2] and texts[2].endswith("."),
           "About texts: name, credit line, terms of use, blank ones left out: %r" % texts)
     images = find(dialog, pyatspi.ROLE_IMAGE)

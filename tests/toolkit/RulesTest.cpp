@@ -167,15 +167,16 @@ TEST(SpokenRules, OneLineRunsBlanksTogetherAndKeepsTheText) {
 TEST(SpokenRules, TextsAreToldAsSentencesAndInTurnWithoutTheBlankOnes) {
     const std::pair<const char*, const char*> sentences[] = {
         {"", ""},
-        {" \u00A0 ", ""},
+        {" \u00A0 ", " \u00A0 "},  // a text of blanks says nothing, and is left as it is
         {"автор сайта", "автор сайта."},
-        {"Тавирон. Мирелан. ", "Тавирон. Мирелан."},
+        {"Тавирон. Мирелан. ", "Тавирон. Мирелан. "},  // whole: every blank kept
         {"Поздравляем!", "Поздравляем!"},
         {"Кто упрекал?", "Кто упрекал?"},
         {"Ответ:", "Ответ:"},
         {"так…", "так…"},
         {"Ответ: Иона 4:1-2", "Ответ: Иона 4:1-2."},
-        {"две\nстроки ", "две строки."},
+        {"две\nстроки  ", "две\nстроки.  "},
+        {"\u00A0Иона\u00A0", "\u00A0Иона.\u00A0"},
     };
     for (const auto& [text, sentence] : sentences) EXPECT_EQ(AsSentence(text), sentence) << '[' << text << ']';
 

@@ -204,8 +204,7 @@ TEST_F(WindowsTest, AboutIsPlacedAtTheScreenCentreAndTheQuestionStaysUsable) {
     EXPECT_EQ(Score, 1);
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     EXPECT_EQ(name(Widget(AboutBox->BitBtn1)), QStringLiteral("Перейти на сайт VELORIAN "));
-    EXPECT_EQ(name(Widget(AboutBox->ProductName)),
-              QStringLiteral("Тавирон. Мирелан."));  // one line, no blank at the end
+    EXPECT_EQ(name(Widget(AboutBox->ProductName)), QStringLiteral("Тавирон. Мирелан. "));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(AboutBox->Image1))->role(), QAccessible::Graphic);
 }
 

@@ -70,9 +70,18 @@ std::string OneLine(std::string_view text) {
 }
 
 std::string AsSentence(std::string_view text) {
-    std::string line = OneLine(text);
-    if (!line.empty() && !EndsSentence(line)) line += '.';
-    return line;
+    // The end of the last word: the blanks after it stay after the full stop.
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [c, length] = CodePointAt(text, at);
+        at += length;
+        if (!IsBlank(c)) end = at;
+    }
+    if (end == 0 || EndsSentence(text.substr(0, end))) return std::string(text);
+    std::string sentence(text.substr(0, end));
+    sentence += '.';
+    sentence += text.substr(end);
+    return sentence;
 }
 
 std::string TextsInTurn(const std::vector<std::string>& texts) {
@@ -80,7 +89,7 @@ std::string TextsInTurn(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         if (BlankOnly(text)) continue;
         if (!said.empty()) said += ' ';
-        said += AsSentence(text);
+        said += OneLine(AsSentence(text));
     }
     return said;
 }
