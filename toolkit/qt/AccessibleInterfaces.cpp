@@ -95,8 +95,9 @@ private:
 };
 
 // A toolkit control as assistive technology sees it: the members of a group stand under the group, not
-// under their parent.
-class ControlAccessible : public QAccessibleWidget {
+// under their parent. A text also offers its words as a text, read only: Qt 6.8 and later tell of every new
+// text of a label as a change of text, which reaches a screen reader only from an object with a text.
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     enum class Kind { Window, Container, Text, Option };
     ControlAccessible(QWidget* widget, Kind kind, QAccessible::Role role)
@@ -120,10 +121,15 @@ public:
         return QAccessibleWidget::role();
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && kind_ == Kind::Text)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (kind_ == Kind::Text)
-                return QString::fromStdString(rules::AsSentence(static_cast<QLabel*>(widget())->text().toStdString()));
+            if (kind_ == Kind::Text) return Told();
             if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
         }
         // A panel that the arrow keys can reach says what it holds: its texts, in order.
@@ -165,6 +171,25 @@ public:
         return result;
     }
 
+    // The text as a text: what its name tells, with no caret and no selection.
+    QString text(int start, int end) const override { return Told().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Told().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (kind_ == Kind::Option) names.prepend(pressAction());
@@ -179,6 +204,10 @@ public:
     }
 
 private:
+    QString Told() const {
+        return QString::fromStdString(rules::AsSentence(static_cast<QLabel*>(widget())->text().toStdString()));
+    }
+
     QList<QAccessibleInterface*> Children() const {
         QList<QAccessibleInterface*> children;
         for (int i = 0, n = QAccessibleWidget::childCount(); i < n; ++i) {
