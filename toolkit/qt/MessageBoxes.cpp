@@ -29,6 +29,9 @@ public:
     NoticeBox(const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner) {
         button(QMessageBox::Ok)->setIcon(QIcon());
+        // A text that cannot be selected, as on every platform's own box: a selectable one is edited through a
+        // document of Qt's own, whose changes Qt 6.8 reports as errors of assistive technology.
+        setTextInteractionFlags(Qt::NoTextInteraction);
         NameNoticeIcon(this);
     }
 
