@@ -138,6 +138,16 @@ expect_said() {
     fail "Orca did not say [${*:$((found + 1)):1}] (after $found of $# expected phrases)"
 }
 
+# Fails unless exactly one phrase since the mark holds the text.
+expect_said_once() {
+    local times
+    times=$(since_mark | grep -cF -- "$1" || true)
+    if [ "$times" -ne 1 ]; then
+        echo "--- said since the mark:" >&2; since_mark | sed 's/^/  /' >&2
+        fail "Orca said [$1] $times times"
+    fi
+}
+
 # Fails if any phrase since the mark holds the text.
 expect_not_said() {
     if since_mark | grep -qF -- "$1"; then

@@ -59,7 +59,7 @@ if state == "question":
     frame = window(app, pyatspi.ROLE_FRAME)
     check(frame.name.startswith("Вопрос 1 из 12. Кто упрекал Господа") and "0 баллов" in frame.name and not frame.description,
           "the window is named by its number, question and score before its caption: %r, %r" % (frame.name, frame.description))
-    groups = [g for g in find(frame, pyatspi.ROLE_PANEL) if g.childCount == 3]
+    groups = [g for g in find(frame, pyatspi.ROLE_LIST) if g.childCount == 3]
     check(len(groups) == 1, "one group of three options, found %d" % len(groups))
     if groups:
         group = groups[0]

@@ -61,7 +61,8 @@ TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
         QWidget* question = Widget(c.second ? static_cast<TForm3*>(form)->StaticText2 : form->StaticText1);
         QAccessibleInterface* group = Of(form->RadioButton1)->parent();
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->role(), QAccessible::Grouping) << Widget(form)->objectName().toStdString();
+        // A list: a screen reader then says the question once, on entering, not on every move among the options.
+        EXPECT_EQ(group->role(), QAccessible::List) << Widget(form)->objectName().toStdString();
         EXPECT_EQ(group->parent()->object(), Widget(form));
         EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)})
             << Widget(form)->objectName().toStdString();

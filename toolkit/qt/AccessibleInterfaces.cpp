@@ -241,7 +241,16 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    // A group of options is told as a list: Orca 48 and later say the group of an option on every move unless
+    // a member-of relation (which Qt cannot give) ties it to the option before, and they look for that group
+    // in the option's panels up to the nearest list. Entering the list, its label is said once.
+    QAccessible::Role role() const override {
+        const auto& members = Group()->Members();
+        const bool options = !members.isEmpty() && std::all_of(members.begin(), members.end(), [](QWidget* m) {
+            return qobject_cast<RadioWidget*>(m) != nullptr;
+        });
+        return options ? QAccessible::List : QAccessible::Grouping;
+    }
     QString text(QAccessible::Text t) const override {
         QWidget* label = Group()->LabelWidget();
         if (t == QAccessible::Name && label != nullptr) {
