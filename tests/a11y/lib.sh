@@ -43,14 +43,22 @@ start_accessibility_session() {
 # needs no user namespace (and a chroot allows none); anyone else maps their own user into one. Where the
 # kernel allows neither, the command runs as it is.
 apart() {
-    local isolate=(unshare --pid --fork --kill-child --mount-proc)
-    [ "$(id -u)" -eq 0 ] || isolate+=(--map-current-user)
+    local user=()
+    [ "$(id -u)" -eq 0 ] || user=(--map-current-user)
+    local isolate=(unshare --pid --fork --kill-child --mount-proc "${user[@]}")
     if "${isolate[@]}" true 2>/dev/null; then
         "${isolate[@]}" "$@"
-    else
-        echo "note: no PID namespace of its own here; $1 runs beside the user's other processes" >&2
-        "$@"
+        return
     fi
+    # In a chroot "/" is no mount point, and unshare cannot make it private: only /proc is, in the namespace.
+    local chrooted=(unshare --pid --fork --kill-child --mount --propagation unchanged "${user[@]}")
+    local proc='mount --make-private /proc && mount -t proc proc /proc && exec "$@"'
+    if "${chrooted[@]}" sh -c "$proc" sh true 2>/dev/null; then
+        "${chrooted[@]}" sh -c "$proc" sh "$@"
+        return
+    fi
+    echo "note: no PID namespace of its own here; $1 runs beside the user's other processes" >&2
+    "$@"
 }
 
 # The process that apart started: the command itself, under unshare.
