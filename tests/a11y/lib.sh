@@ -8,9 +8,9 @@ ORCA_PID=
 ORCA_LOG=
 
 a11y_cleanup() {
-    # A11Y_KEEP=dir keeps Orca's whole log of the run there, for a look at what it heard.
-    [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$A11Y_KEEP/" 2>/dev/null
-    # Gone before the next test starts its own: Orca refuses to start while another of the user's runs.
+    # A11Y_KEEP=dir keeps Orca's whole log of the run there, and what the program wrote, for a look at them.
+    [ -n "${A11Y_KEEP:-}" ] && [ -n "$ORCA_LOG" ] && cp "$ORCA_LOG" "$WORK/program.log" "$A11Y_KEEP/" 2>/dev/null
+    # Orca goes with its namespace (and where it has none, before the next test starts its own).
     end_process "$ORCA_PID"
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$ATSPI_PID" ] && kill "$ATSPI_PID" 2>/dev/null || true
@@ -38,6 +38,32 @@ start_accessibility_session() {
     fail "the accessibility bus did not come up"
 }
 
+# Runs a command in a PID namespace of its own, which ends with it: Orca refuses to start while any other Orca
+# of the user runs on the machine (a blind developer's own, another suite's), and in there it sees none. Root
+# needs no user namespace (and a chroot allows none); anyone else maps their own user into one. Where the
+# kernel allows neither, the command runs as it is.
+apart() {
+    local user=()
+    [ "$(id -u)" -eq 0 ] || user=(--map-current-user)
+    local isolate=(unshare --pid --fork --kill-child --mount-proc "${user[@]}")
+    if "${isolate[@]}" true 2>/dev/null; then
+        "${isolate[@]}" "$@"
+        return
+    fi
+    # In a chroot "/" is no mount point, and unshare cannot make it private: only /proc is, in the namespace.
+    local chrooted=(unshare --pid --fork --kill-child --mount --propagation unchanged "${user[@]}")
+    local proc='mount --make-private /proc && mount -t proc proc /proc && exec "$@"'
+    if "${chrooted[@]}" sh -c "$proc" sh true 2>/dev/null; then
+        "${chrooted[@]}" sh -c "$proc" sh "$@"
+        return
+    fi
+    echo "note: no PID namespace of its own here; $1 runs beside the user's other processes" >&2
+    "$@"
+}
+
+# The process that apart started: the command itself, under unshare.
+apart_child() { pgrep -P "$1" | head -n1; }
+
 # Orca with speech disabled and settings of its own (no set-up wizard); returns once it listens.
 start_orca() {
     ORCA_LOG=$WORK/orca.debug
@@ -48,7 +74,7 @@ start_orca() {
     printf '%s\n' 'import orca.debug' \
         'if orca.debug.debugFile: orca.debug.debugFile.reconfigure(line_buffering=True)' |
         tee "$XDG_DATA_HOME/orca/orca-customizations.py" >"$WORK/orca/orca-customizations.py"
-    orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
+    apart orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
         orca_listens && { orca_settled; return 0; }
@@ -118,6 +144,16 @@ expect_said() {
     done
     echo "--- said since the mark:" >&2; since_mark | sed 's/^/  /' >&2
     fail "Orca did not say [${*:$((found + 1)):1}] (after $found of $# expected phrases)"
+}
+
+# Fails unless exactly one phrase since the mark holds the text.
+expect_said_once() {
+    local times
+    times=$(since_mark | grep -cF -- "$1" || true)
+    if [ "$times" -ne 1 ]; then
+        echo "--- said since the mark:" >&2; since_mark | sed 's/^/  /' >&2
+        fail "Orca said [$1] $times times"
+    fi
 }
 
 # Fails if any phrase since the mark holds the text.

@@ -42,14 +42,14 @@ for i in "${!FORM_TITLES[@]}"; do
     STEP="question $n options"
     option=${RIGHT[$n]}
     [[ "$WRONG" == *" $n "* ]] && option=$(( option % 3 + 1 ))
-    # Up from "Дальше" lands on option 3: the question is said on entering the options. (Orca 43 says it only
-    # then; later ones say it on every move, as they find a group only by a member-of relation, which Qt
-    # does not give.)
+    # Up from "Дальше" lands on option 3: the question is said once, on entering the options.
     press "$w" Up
     expect_said "${QUESTION_LINE[$n]}" "${OPTION[$n,3]}" "selected radio button" "3 из 3"
+    expect_said_once "${QUESTION_LINE[$n]}"
     for pos in $(seq 2 -1 "$option"); do
         press "$w" Up
         expect_said "${OPTION[$n,$pos]}" "selected radio button" "$pos из 3"
+        expect_not_said "${QUESTION_LINE[$n]}"   # among the options, only the option, its state and its place
     done
     press "$w" Tab
     expect_said "Дальше button"

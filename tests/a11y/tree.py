@@ -59,7 +59,7 @@ if state == "question":
     frame = window(app, pyatspi.ROLE_FRAME)
     check(frame.name.startswith("Вопрос 1 из 12. Кто упрекал Господа") and "0 баллов" in frame.name and not frame.description,
           "the window is named by its number, question and score before its caption: %r, %r" % (frame.name, frame.description))
-    groups = [g for g in find(frame, pyatspi.ROLE_PANEL) if g.childCount == 3]
+    groups = [g for g in find(frame, pyatspi.ROLE_LIST) if g.childCount == 3]
     check(len(groups) == 1, "one group of three options, found %d" % len(groups))
     if groups:
         group = groups[0]
@@ -89,8 +89,9 @@ elif state == "about":
     dialog = window(app, pyatspi.ROLE_DIALOG)
     check(dialog.name == "О программе", "About name: %r" % dialog.name)
     texts = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
-    check(texts[:2] == ["Тавирон. Мирелан. ", "Программу сделал автор сайта VELORIAN для всех его посетителей"]
-          and len(texts) == 3 and '"как есть"' in texts[2] and '"as is"' in texts[2],
+    # Each told whole as a sentence of its own, so that a reader never runs two of them together.
+    check(texts[:2] == ["Тавирон. Мирелан. ", "Программу сделал автор сайта VELORIAN для всех его посетителей."]
+          and len(texts) == 3 and '"как есть"' in texts[2] and '"as is"' in texts[2] and texts[2].endswith("."),
           "About texts: name, credit line, terms of use, blank ones left out: %r" % texts)
     images = find(dialog, pyatspi.ROLE_IMAGE)
     check([i.name for i in images] == ["Эмблема VELORIAN", "Значок VELORIAN"], "About pictures: %r" % [i.name for i in images])
@@ -100,7 +101,7 @@ elif state == "sheet":
     check(len(frame) == 1, "one showing window with a heading")
     if frame:
         headings = find(frame[0], pyatspi.ROLE_HEADING)
-        check([h.name for h in headings] == ["Правильные ответы"], "headings: %r" % [h.name for h in headings])
+        check([h.name for h in headings] == ["Правильные ответы."], "headings: %r" % [h.name for h in headings])
         items = [g for g in find(frame[0], pyatspi.ROLE_PANEL) if targets(g, pyatspi.RELATION_LABELLED_BY)]
         check(len(items) == 12, "twelve labelled items, found %d" % len(items))
         for number, item in enumerate(items, 1):

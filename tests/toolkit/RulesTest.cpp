@@ -1,12 +1,15 @@
 // The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast,
-// and which placement rule a form is shown by.
+// which placement rule a form is shown by, and what a screen reader is told of texts.
 #include "rules/Colours.h"
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
+#include "rules/Spoken.h"
 #include "rules/TextWrap.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace toolkit;
@@ -125,4 +128,69 @@ TEST(PlacementRules, AFormGoesByItsOwnRuleAndAboutFollowsItsOpener) {
     const Point none = PlaceForm(Placement::ScreenCenter, {}, outer, Rect{0, 0, 10, 10});  // no screens at all
     EXPECT_EQ(none.x, 0);
     EXPECT_EQ(none.y, 0);
+}
+
+TEST(SpokenRules, BlankOnlyKnowsEveryKindOfBlank) {
+    struct Case {
+        const char* text;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"", true},
+        {" ", true},
+        {"         ", true},
+        {" \t\r\n\v\f", true},
+        {"\u00A0\u2002\u2009\u202F\u3000", true},  // no-break, en, thin, narrow no-break, ideographic
+        {" \u00A0 \u2028\u2029", true},            // mixed with line and paragraph separators
+        {" . ", false},
+        {"\u00A0Иона\u00A0", false},
+        {"\u200B", false},  // a zero-width space is no White_Space
+        {"\xC2", false},    // a sequence cut short stands for itself
+        {"\xE2\x80", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BlankOnly(c.text), c.blank) << '[' << c.text << ']';
+    EXPECT_FALSE(BlankOnly(std::string_view("\0", 1)));  // a control character that is not a blank
+}
+
+TEST(SpokenRules, OneLineRunsBlanksTogetherAndKeepsTheText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"Иона", "Иона"},
+        {"  Кто\u00A0 упрекал\n\nГоспода?\t", "Кто упрекал Господа?"},
+        {"a\u2028b", "a b"},
+        {"Программа бесплатна и даётся \"как есть\"", "Программа бесплатна и даётся \"как есть\""},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(OneLine(text), line) << '[' << text << ']';
+}
+
+TEST(SpokenRules, TextsAreToldAsSentencesAndInTurnWithoutTheBlankOnes) {
+    const std::pair<const char*, const char*> sentences[] = {
+        {"", ""},
+        {" \u00A0 ", " \u00A0 "},  // a text of blanks says nothing, and is left as it is
+        {"автор сайта", "автор сайта."},
+        {"Тавирон. Мирелан. ", "Тавирон. Мирелан. "},  // whole: every blank kept
+        {"Поздравляем!", "Поздравляем!"},
+        {"Кто упрекал?", "Кто упрекал?"},
+        {"Ответ:", "Ответ:"},
+        {"так…", "так…"},
+        {"Ответ: Иона 4:1-2", "Ответ: Иона 4:1-2."},
+        {"две\nстроки  ", "две\nстроки.  "},
+        {"\u00A0Иона\u00A0", "\u00A0Иона.\u00A0"},
+    };
+    for (const auto& [text, sentence] : sentences) EXPECT_EQ(AsSentence(text), sentence) << '[' << text << ']';
+
+    struct Case {
+        std::vector<std::string> texts;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{" ", "\u00A0", "         "}, ""},
+        {{"один"}, "один."},
+        {{"автор сайта", "Программа бесплатна."}, "автор сайта. Программа бесплатна."},
+        {{"Тавирон. Мирелан. ", " ", "Программа", "         ", "даётся"}, "Тавирон. Мирелан. Программа. даётся."},
+        {{"Поздравляем!", "Вопрос?", "Итог:"}, "Поздравляем! Вопрос? Итог:"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextsInTurn(c.texts), c.said);
 }

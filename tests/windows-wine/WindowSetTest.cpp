@@ -7,6 +7,7 @@
 #include "Unit16.h"
 #include "Unit2.h"
 #include "WindowSet.h"
+#include "rules/Spoken.h"
 #include "win32/Native.h"
 
 #include <oleacc.h>
@@ -150,11 +151,17 @@ Read ReadOf(HWND hwnd, LONG object) {
 
 std::wstring Ru(const char* utf8) { return win32::Wide(utf8); }
 
+// A text as the toolkit's rule tells it (its cases are in the rules' own tests).
+template <class Text>
+std::wstring Told(const Text* text) {
+    return win32::Wide(toolkit::rules::AsSentence(text->Text()));
+}
+
 }  // namespace
 
 // What a screen reader reads of the windows through Windows' accessibility: every text whole, with every blank
-// kept; the panels' names and what they hold; the options' places; the pictures' names and descriptions; a
-// window's announcement as its description, and About's own label in place of its caption. Roles and states are
+// kept, as a sentence; the panels' names and what they hold; the options' places; the pictures' names and descriptions;
+// a window's announcement as its description, and About's own label in place of its caption. Roles and states are
 // checked where the toolkit draws the control itself (the system's own controls say theirs).
 TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
     Form1->Show();  // made current: it takes its announcement with the score
@@ -173,10 +180,10 @@ TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
         {Form1, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form1)), announcement, kAny, false},
         {Form1, kClient, win32::Wide(shell::TitleLine(quiz::WindowId::Form1)), announcement, kAny, false},
         {Form1->Label1, kClient, win32::Wide(Form1->Label1->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
-        {Form1->Label2, kClient, win32::Wide(Form1->Label2->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
-        {Form1->StaticText1, kClient, win32::Wide(Form1->StaticText1->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
-        {Form1->Panel1, kClient, Ru("О викторине"), Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы*"), ROLE_SYSTEM_PANE,
-         false},
+        {Form1->Label2, kClient, Told(Form1->Label2), L"", ROLE_SYSTEM_STATICTEXT, false},
+        {Form1->StaticText1, kClient, Told(Form1->StaticText1), L"", ROLE_SYSTEM_STATICTEXT, false},
+        {Form1->Panel1, kClient, Ru("О викторине"), Ru("Тавирон. Выпуск 3. 12 вопросов. Эти вопросы*"),
+         ROLE_SYSTEM_PANE, false},
         {Form1->Panel2, kClient, Ru("Вопрос"), Ru("1. Кто упрекал Господа за Его милосердие?"), ROLE_SYSTEM_PANE,
          false},
         {Form1->Image1, kClient, Ru("Фотография"), Ru("Сложенные руки на открытой Библии"), ROLE_SYSTEM_GRAPHIC, false},
@@ -191,7 +198,7 @@ TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
          ROLE_SYSTEM_GRAPHIC, false},
         {Form15->Image3, kClient, Ru("Рисунок"), Ru("Выпускник радостно подбрасывает шапочку"), ROLE_SYSTEM_GRAPHIC,
          std::nullopt},
-        {Form16, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form16)), Ru("Правильные ответы"), kAny, false},
+        {Form16, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form16)), Ru("Правильные ответы."), kAny, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->Name() + (c.object == kWindow ? " window" : " client"));
@@ -247,7 +254,7 @@ TEST_F(Program, WhatChangesIsToldToAssistiveTechnology) {
     };
     EXPECT_TRUE(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, form3)) << "Form3's announcement";
     EXPECT_TRUE(heard(EVENT_OBJECT_NAMECHANGE, form3->Label7)) << "Form3's score";
-    EXPECT_EQ(ReadOf(win32::WindowOf(form3->Label7), OBJID_CLIENT).name, win32::Wide(form3->Label7->Text()));
+    EXPECT_EQ(ReadOf(win32::WindowOf(form3->Label7), OBJID_CLIENT).name, Told(form3->Label7));
 }
 
 namespace {

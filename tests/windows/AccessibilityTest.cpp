@@ -61,7 +61,8 @@ TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
         QWidget* question = Widget(c.second ? static_cast<TForm3*>(form)->StaticText2 : form->StaticText1);
         QAccessibleInterface* group = Of(form->RadioButton1)->parent();
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->role(), QAccessible::Grouping) << Widget(form)->objectName().toStdString();
+        // A list: a screen reader then says the question once, on entering, not on every move among the options.
+        EXPECT_EQ(group->role(), QAccessible::List) << Widget(form)->objectName().toStdString();
         EXPECT_EQ(group->parent()->object(), Widget(form));
         EXPECT_EQ(Related(group, QAccessible::Label), QList<QAccessibleInterface*>{Of(question)})
             << Widget(form)->objectName().toStdString();
@@ -104,7 +105,7 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_EQ(Name(Form1->Panel1), Ru("О викторине"));
     EXPECT_EQ(Name(Form1->Panel2), Ru("Вопрос"));
     EXPECT_EQ(Description(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"));
-    EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов Эти вопросы")));
+    EXPECT_TRUE(Description(Form1->Panel1).startsWith(Ru("Тавирон. Выпуск 3. 12 вопросов. Эти вопросы")));
     // Form3's blanked StaticText1, the About window's two static texts of blanks, all on screen; its terms of use are
     // read.
     Click(Form1->RadioButton2);
@@ -121,6 +122,28 @@ TEST_F(WindowsTest, PanelsSayWhatTheyHoldAndBlankTextsAreLeftOut) {
     EXPECT_TRUE(Name(AboutBox->StaticText1).contains(Ru("\"как есть\" (\"as is\")")));
     EXPECT_FALSE(Of(AboutBox->ProductName)->state().invisible);
     EXPECT_EQ(Of(AboutBox)->role(), QAccessible::Dialog);
+}
+
+TEST_F(WindowsTest, AboutsTextsAreSaidApartAndTheArrowsPassOverItsBlankOnes) {
+    Click(Form1->BitBtn2);
+    ASSERT_TRUE(Widget(AboutBox)->isVisible());
+    // Two texts that stand apart on screen are two sentences, not one run-on phrase.
+    EXPECT_TRUE(Name(AboutBox->Label1).endsWith(u'.')) << Name(AboutBox->Label1).toStdString();
+    EXPECT_TRUE(Description(AboutBox->Panel1).contains(Name(AboutBox->Label1) + u' ' + Name(AboutBox->StaticText1)))
+        << Description(AboutBox->Panel1).toStdString();
+    Widget(AboutBox->BitBtn1)->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+        QStringList reached;
+        for (int i = 0; i < 6; ++i) {
+            Press(key);
+            reached.append(Focused());
+        }
+        EXPECT_FALSE(reached.contains(QStringLiteral("StaticText2")) || reached.contains(QStringLiteral("StaticText3")))
+            << reached.join(u' ').toStdString();
+        // The text with words and the button are still reached.
+        EXPECT_TRUE(reached.contains(QStringLiteral("StaticText1")) && reached.contains(QStringLiteral("BitBtn1")))
+            << reached.join(u' ').toStdString();
+    }
 }
 
 TEST_F(WindowsTest, PicturesHaveShortNamesAndTheirDescriptions) {
@@ -156,7 +179,7 @@ TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
 
 TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
     EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
-    EXPECT_EQ(Announced(Form16), Ru("Правильные ответы"));
+    EXPECT_EQ(Announced(Form16), Ru("Правильные ответы."));
     QAccessibleInterface* panel = Of(Widget(Form16->Panel1));
     ASSERT_EQ(panel->childCount(), 12);
     for (int i = 0; i < 12; ++i) {

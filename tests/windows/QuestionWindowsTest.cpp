@@ -103,7 +103,7 @@ TEST_F(WindowsTest, ControlsAnnounceThemselvesToScreenReaders) {
     EXPECT_EQ(role(Widget(Form1->BitBtn3)), QAccessible::PushButton);
     EXPECT_EQ(name(Widget(Form1->BitBtn3)), QStringLiteral("Дальше"));
     EXPECT_EQ(role(Widget(Form1->Label7)), QAccessible::StaticText);
-    EXPECT_EQ(name(Widget(Form1->Label7)), Worded(0));
+    EXPECT_EQ(name(Widget(Form1->Label7)), Worded(0) + u'.');  // told as a sentence
     EXPECT_EQ(name(Widget(Form1->StaticText1)), toolkit::qt::ToQt(quiz::Items()[0].question));
     EXPECT_EQ(role(Widget(Form1->Image1)), QAccessible::Graphic);
     EXPECT_FALSE(name(Widget(Form1->Image1)).isEmpty());

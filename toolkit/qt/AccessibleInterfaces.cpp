@@ -6,6 +6,7 @@
 #include "Native.h"
 #include "QtInternals.h"
 #include "Widgets.h"
+#include "rules/Spoken.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,27 +16,29 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace toolkit::qt {
 namespace {
 
-bool BlankOnly(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+bool BlankOnly(const QString& text) { return rules::BlankOnly(text.toStdString()); }
+
+// The texts among `widget`'s children that `take` takes, in turn (see rules::TextsInTurn).
+template <class Take>
+QString TextsInTurn(const QWidget* widget, Take take) {
+    std::vector<std::string> texts;
+    for (auto* text : widget->findChildren<TextWidget*>())
+        if (take(text)) texts.push_back(text->text().toStdString());
+    return QString::fromStdString(rules::TextsInTurn(texts));
 }
 
 QString TextsWithin(const QWidget* container) {
-    QStringList texts;
-    for (auto* text : container->findChildren<TextWidget*>()) {
-        if (text->isVisibleTo(container) && !BlankOnly(text->text())) texts.append(text->text().simplified());
-    }
-    return texts.join(u' ');
+    return TextsInTurn(container, [container](const TextWidget* text) { return text->isVisibleTo(container); });
 }
 
 QString HeadingsWithin(const QWidget* window) {
-    QStringList headings;
-    for (auto* text : window->findChildren<TextWidget*>())
-        if (text->property(kHeading).toBool() && !BlankOnly(text->text())) headings.append(text->text());
-    return headings.join(u' ');
+    return TextsInTurn(window, [](const TextWidget* text) { return text->property(kHeading).toBool(); });
 }
 
 QAccessibleInterface* Interface(QObject* object) {
@@ -92,8 +95,9 @@ private:
 };
 
 // A toolkit control as assistive technology sees it: the members of a group stand under the group, not
-// under their parent.
-class ControlAccessible : public QAccessibleWidget {
+// under their parent. A text also offers its words as a text, read only: Qt 6.8 and later tell of every new
+// text of a label as a change of text, which reaches a screen reader only from an object with a text.
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     enum class Kind { Window, Container, Text, Option };
     ControlAccessible(QWidget* widget, Kind kind, QAccessible::Role role)
@@ -117,9 +121,15 @@ public:
         return QAccessibleWidget::role();
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && kind_ == Kind::Text)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (kind_ == Kind::Text) return static_cast<QLabel*>(widget())->text();
+            if (kind_ == Kind::Text) return Told();
             if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
         }
         // A panel that the arrow keys can reach says what it holds: its texts, in order.
@@ -161,6 +171,25 @@ public:
         return result;
     }
 
+    // The text as a text: what its name tells, with no caret and no selection.
+    QString text(int start, int end) const override { return Told().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Told().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (kind_ == Kind::Option) names.prepend(pressAction());
@@ -175,6 +204,10 @@ public:
     }
 
 private:
+    QString Told() const {
+        return QString::fromStdString(rules::AsSentence(static_cast<QLabel*>(widget())->text().toStdString()));
+    }
+
     QList<QAccessibleInterface*> Children() const {
         QList<QAccessibleInterface*> children;
         for (int i = 0, n = QAccessibleWidget::childCount(); i < n; ++i) {
@@ -208,7 +241,16 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    // A group of options is told as a list: Orca 48 and later say the group of an option on every move unless
+    // a member-of relation (which Qt cannot give) ties it to the option before, and they look for that group
+    // in the option's panels up to the nearest list. Entering the list, its label is said once.
+    QAccessible::Role role() const override {
+        const auto& members = Group()->Members();
+        const bool options = !members.isEmpty() && std::all_of(members.begin(), members.end(), [](QWidget* m) {
+            return qobject_cast<RadioWidget*>(m) != nullptr;
+        });
+        return options ? QAccessible::List : QAccessible::Grouping;
+    }
     QString text(QAccessible::Text t) const override {
         QWidget* label = Group()->LabelWidget();
         if (t == QAccessible::Name && label != nullptr) {

@@ -10,6 +10,7 @@
 #include "rules/Colours.h"
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
+#include "rules/Spoken.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -200,7 +201,11 @@ void FormWidget::FocusSibling(QWidget* from, bool forward) {
     const QList<QWidget*> siblings = WindowedChildren(from->parentWidget());
     const qsizetype at = siblings.indexOf(from);
     if (at < 0) return;
-    QWidget* next = NextInCycle(siblings, at, forward, [](const QWidget*) { return true; });
+    // A text of blanks says nothing: the arrows pass over it.
+    QWidget* next = NextInCycle(siblings, at, forward, [](const QWidget* sibling) {
+        const auto* text = qobject_cast<const TextWidget*>(sibling);
+        return text == nullptr || !rules::BlankOnly(text->text().toStdString());
+    });
     if (next == nullptr) return;
     next->setFocus(Qt::OtherFocusReason);
     if (auto* radio = qobject_cast<QRadioButton*>(next)) radio->setChecked(true);

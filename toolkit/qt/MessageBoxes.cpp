@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <memory>
 
 namespace toolkit::qt {
 namespace {
@@ -28,6 +29,9 @@ public:
     NoticeBox(const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner) {
         button(QMessageBox::Ok)->setIcon(QIcon());
+        // A text that cannot be selected, as on every platform's own box: a selectable one is edited through a
+        // document of Qt's own, whose changes Qt 6.8 reports as errors of assistive technology.
+        setTextInteractionFlags(Qt::NoTextInteraction);
         NameNoticeIcon(this);
     }
 
@@ -82,15 +86,25 @@ namespace toolkit {
 
 void ShowInformation(std::string_view text) {
     QPointer<QWidget> owner = qt::Widget(Application::Instance().CurrentForm());
-    // The form is the box's parent, so Qt makes it the box's transient parent too (WM_TRANSIENT_FOR on X11,
-    // the toplevel's parent on Wayland, where the compositor alone decides where the box goes).
-    qt::NoticeBox box(qt::ToQt(text), owner);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // not Qt's translation of it
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const QString name = QStringLiteral("MessageBox");
+    // Each form keeps its box, hidden between showings: a screen reader keeps asking after a window it has
+    // seen (Orca 48 after the box it last had the focus in), and of a destroyed one it asks in vain.
+    auto* box =
+        owner ? static_cast<qt::NoticeBox*>(owner->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) : nullptr;
+    std::unique_ptr<qt::NoticeBox> ownerless;
+    if (box == nullptr) {
+        // The form is the box's parent, so Qt makes it the box's transient parent too (WM_TRANSIENT_FOR on X11,
+        // the toplevel's parent on Wayland, where the compositor alone decides where the box goes).
+        box = new qt::NoticeBox(qt::ToQt(text), owner);
+        if (!owner) ownerless.reset(box);
+        box->setObjectName(name);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // not Qt's translation of it
+        box->setEscapeButton(QMessageBox::Ok);
+        box->setWindowModality(Qt::ApplicationModal);
+    }
+    box->setText(qt::ToQt(text));
+    box->exec();
     // Some platforms do not give the activation back; the form was current all along, so no handler runs.
     if (owner && owner->isVisible()) owner->activateWindow();
 }

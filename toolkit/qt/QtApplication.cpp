@@ -12,6 +12,8 @@
 #include "TitleBar.h"
 #include "Widgets.h"
 
+#include <langinfo.h>
+#include <strings.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,7 +25,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -35,6 +42,39 @@ struct Application::Platform {
 };
 
 namespace {
+
+bool CharacterSetIsUtf8() {
+    const char* set = nl_langinfo(CODESET);
+    return strcasecmp(set, "UTF-8") == 0 || strcasecmp(set, "utf8") == 0;
+}
+
+// LC_ALL overrides every category: where it is set, its locale moves to LANG, which every category not
+// named on its own then takes, and the categories named on their own go (LC_ALL overrode them).
+void SetCharacterSetOnly(const std::string& locale) {
+    if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != '\0') {
+        setenv("LANG", std::string(all).c_str(), 1);
+        std::vector<std::string> named;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (std::strncmp(*variable, "LC_", 3) == 0) named.emplace_back(*variable, std::strcspn(*variable, "="));
+        for (const std::string& variable : named) unsetenv(variable.c_str());
+    }
+    setenv("LC_CTYPE", locale.c_str(), 1);
+}
+
+// Qt works in UTF-8 only. Where the user's locale has another character set (no LANG at all, as on a minimal
+// system or in a container, or LANG=C), Qt takes a UTF-8 character set itself but writes a warning to
+// standard error first. The program takes the same one before Qt looks, through the environment that Qt
+// reads (and the programs it opens inherit); the language and the rest of the locale stay as they were.
+void TakeUtf8CharacterSet() {
+    if (std::setlocale(LC_ALL, "") == nullptr || CharacterSetIsUtf8()) return;
+    std::string name = std::setlocale(LC_CTYPE, nullptr);
+    name = name.substr(0, name.find_first_of(".@"));
+    for (const std::string& candidate : {name + ".UTF-8", std::string("C.UTF-8"), std::string("C.utf8")}) {
+        if (std::setlocale(LC_CTYPE, candidate.c_str()) == nullptr || !CharacterSetIsUtf8()) continue;
+        SetCharacterSetOnly(candidate);
+        return;
+    }
+}
 
 // Qt's own strings (a scroll bar's menu, the error box's button) in the user's language, from the
 // translations Debian installs with Qt; none where Qt's English is the user's language.
@@ -71,6 +111,7 @@ void Application::NameProgram(std::string_view name, std::string_view desktopId)
 
 Application::Application(int& argc, char** argv, FontChoice fonts) : platform_(std::make_unique<Platform>()) {
     instance_ = this;
+    TakeUtf8CharacterSet();
     qt::StayOnAccessibilityBus();
     // The font set is chosen before Qt's font database exists, and depends on the translation's language.
     std::unique_ptr<QTranslator> translator = LoadQtTranslation();

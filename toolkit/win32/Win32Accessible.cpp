@@ -1,34 +1,16 @@
 // What assistive technology reads of the backend's windows: the system's own objects, with the toolkit's names,
 // descriptions and roles where the system cannot know them.
 #include "Native.h"
+#include "rules/Spoken.h"
 
 #include <oleacc.h>
 
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace toolkit::win32 {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool BlankOnly(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
-
-// A text as one line: runs of blanks and line breaks said as one blank, none at either end.
-std::string Simplified(std::string_view text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (IsBlank(c)) {
-            blank = !out.empty();
-            continue;
-        }
-        if (blank) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
 
 bool IsText(const Native* n) { return n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText; }
 
@@ -45,27 +27,21 @@ std::vector<const Native*> ControlsWithin(HWND hwnd) {
     return controls;
 }
 
-// What a panel holds, said when the arrow keys reach it: its texts on screen, in order.
+// What a panel holds, said when the arrow keys reach it: its texts on screen, in turn.
 std::string TextsWithin(HWND hwnd) {
-    std::string texts;
-    for (const Native* n : ControlsWithin(hwnd)) {
-        if (!IsText(n) || !IsWindowVisible(n->hwnd) || BlankOnly(n->text)) continue;
-        if (!texts.empty()) texts += ' ';
-        texts += Simplified(n->text);
-    }
-    return texts;
+    std::vector<std::string> texts;
+    for (const Native* n : ControlsWithin(hwnd))
+        if (IsText(n) && IsWindowVisible(n->hwnd)) texts.push_back(n->text);
+    return rules::TextsInTurn(texts);
 }
 
 // What a window is announced with beyond its caption: its own description, or else its headings.
 std::string SummaryOf(const Native* form) {
     if (!form->accessibleDescription.empty()) return form->accessibleDescription;
-    std::string headings;
-    for (const Native* n : ControlsWithin(form->hwnd)) {
-        if (!n->heading || BlankOnly(n->text)) continue;
-        if (!headings.empty()) headings += ' ';
-        headings += n->text;
-    }
-    return headings;
+    std::vector<std::string> headings;
+    for (const Native* n : ControlsWithin(form->hwnd))
+        if (n->heading) headings.push_back(n->text);
+    return rules::TextsInTurn(headings);
 }
 
 // The toolkit's own say for a window; what it leaves unset, the system's object says.
@@ -93,8 +69,8 @@ Said SaidOf(const Native* n, LONG object) {
     case Native::Kind::Label:
     case Native::Kind::StaticText:
         said.role = ROLE_SYSTEM_STATICTEXT;
-        said.name = n->accessibleName.empty() ? n->text : n->accessibleName;
-        said.invisible = BlankOnly(n->text);  // a text of blanks only says nothing
+        said.name = n->accessibleName.empty() ? rules::AsSentence(n->text) : n->accessibleName;
+        said.invisible = rules::BlankOnly(n->text);  // a text of blanks only says nothing
         break;
     case Native::Kind::Image:
         said.role = ROLE_SYSTEM_GRAPHIC;

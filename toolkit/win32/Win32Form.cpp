@@ -5,6 +5,7 @@
 #include "rules/InputGate.h"
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
+#include "rules/Spoken.h"
 
 #include <algorithm>
 
@@ -89,6 +90,11 @@ rules::ControlKind KindOf(const Native* n) {
 
 bool Usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
 
+// A text of blanks says nothing: the arrows pass over it.
+bool BlankText(const Native* n) {
+    return (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText) && rules::BlankOnly(n->text);
+}
+
 bool IsTabStop(const Native* n) {
     const bool checked = n->kind == Native::Kind::Radio && SendMessageW(n->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
     return Usable(n->hwnd) && rules::IsTabStop(KindOf(n), checked);
@@ -127,8 +133,9 @@ void FocusSibling(Form* form, HWND from, bool forward) {
     const std::vector<Control*>& siblings = n->control->Parent()->Handle()->tabOrder;
     auto it = std::find(siblings.begin(), siblings.end(), n->control);
     if (it == siblings.end()) return;
-    const auto next = rules::NextInCycle(siblings.size(), static_cast<std::size_t>(it - siblings.begin()), forward,
-                                         [&](std::size_t i) { return Usable(siblings[i]->Handle()->hwnd); });
+    const auto next = rules::NextInCycle(
+        siblings.size(), static_cast<std::size_t>(it - siblings.begin()), forward,
+        [&](std::size_t i) { return Usable(siblings[i]->Handle()->hwnd) && !BlankText(siblings[i]->Handle()); });
     if (!next) return;
     Control* target = siblings[*next];
     SetFocus(target->Handle()->hwnd);
