@@ -33,6 +33,7 @@ void Application::DiscardForms() {
     created_ = 0;
     ForgetLater();  // what was queued for the old forms never runs
     framePainted_ = creationScheduled_ = releaseScheduled_ = false;
+    classic_ = false;  // the next forms decide afresh, on the desktop as it is then
     frameMargins_ = {};
     terminating_ = false;
 }
@@ -129,9 +130,44 @@ void Application::MakeCurrent(Form* form) {
     form->BecameCurrent();
 }
 
+void Application::SettleColours(Form* form) {
+    if (classic_) return;
+    const std::vector<rules::TextOnGround> texts = form->TextsOnGrounds();
+    if (!rules::NeedsClassicScheme(texts, [this](Colour colour) { return DesktopColour(colour); })) return;
+    classic_ = true;
+    for (Form* other : forms_)
+        if (other != form) other->ApplyColours();
+}
+
+bool Application::FormTakesInput(Form* form, rules::Input input) {
+    input.form = form;
+    input.formOnScreen = form->OnScreen();
+    return inputGate_.FormTakesInput(input, ModalBoxUp());
+}
+
+Application::ModalBox::ModalBox() {
+    Application& app = Instance();
+    // Every form, not only the box's owner: a click on another form would act behind the box.
+    if (app.modalBoxes_++ == 0)
+        for (Form* form : app.forms_) form->SetTakesInput(false);
+}
+
+Application::ModalBox::~ModalBox() {
+    Application& app = Instance();
+    if (--app.modalBoxes_ > 0) return;
+    for (Form* form : app.forms_) form->SetTakesInput(true);
+    // The box's owner was current all along: no handler runs, it only gets the keyboard back.
+    if (Form* current = app.CurrentForm(); current != nullptr && current->OnScreen() && !app.terminating_)
+        current->BringToFront();
+}
+
 void Application::FormHidden(Form* form) {
     if (terminating_) return;
-    if (form == current_) {
+    if (form != current_ && current_ != nullptr && current_->OnScreen()) {
+        // A successor shown before its predecessor hides stays active: the platform (or the window manager)
+        // hands the activation of a hidden window to the window it had active before, which may be any form.
+        current_->BringToFront();
+    } else if (form == current_) {
         current_ = nullptr;
         // The platform may not activate the next window itself; the program's own z-order decides.
         auto next =

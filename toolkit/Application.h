@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Geometry.h"
+#include "Style.h"
+#include "rules/InputGate.h"
 
 #include <cstddef>
 #include <functional>
@@ -68,6 +70,28 @@ public:
     // The standard error box, captioned with the title.
     void ShowError(const std::string& message) const;
 
+    // Held by a backend while its modal box (the notice, the error box) is up: no form of the program takes
+    // input meanwhile, and the current form is active again once the box is gone.
+    class ModalBox {
+    public:
+        ModalBox();
+        ~ModalBox();
+        ModalBox(const ModalBox&) = delete;
+        ModalBox& operator=(const ModalBox&) = delete;
+    };
+    bool ModalBoxUp() const { return modalBoxes_ > 0; }
+    // Asked by a backend for each piece of input for a form before anything handles it (rules/InputGate.h);
+    // the backend fills in what its platform knows of the input, the form and its place on screen come here.
+    bool FormTakesInput(Form* form, rules::Input input);
+
+    // Whether the program's forms draw in the design's light scheme (rules/Colours.h); a colour of the
+    // definitions as this desktop shows it (the backend's).
+    bool ClassicColours() const { return classic_; }
+    Rgb DesktopColour(Colour colour) const;
+    // A form about to come on screen the first time: its texts decide too; once the light scheme is taken,
+    // the forms already shown take it with it.
+    void SettleColours(Form* form);
+
     // Window frames as the desktop draws them; learnt from the first form that is shown.
     Margins FrameMargins() const { return frameMargins_; }
     void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
@@ -108,6 +132,9 @@ private:
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
     std::function<void(const std::string&)> droppedFailures_;
+    rules::InputGate inputGate_;
+    int modalBoxes_ = 0;
+    bool classic_ = false;
     static Application* instance_;
 };
 

@@ -90,9 +90,8 @@ void ShowInformation(std::string_view text) {
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // not Qt's translation of it
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    const Application::ModalBox modal;
     box.exec();
-    // Some platforms do not give the activation back; the form was current all along, so no handler runs.
-    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 }  // namespace toolkit
