@@ -5,6 +5,7 @@
 #include "Style.h"
 #include "rules/InputGate.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -70,14 +71,17 @@ public:
     // The standard error box, captioned with the title.
     void ShowError(const std::string& message) const;
 
-    // Held by a backend while its modal box (the notice, the error box) is up: no form of the program takes
-    // input meanwhile, and the current form is active again once the box is gone.
+    // Held by a backend round its modal box (the notice, the error box), which the current form owns: no form
+    // of the program takes input meanwhile, and the current form is active again once the box is gone.
     class ModalBox {
     public:
         ModalBox();
         ~ModalBox();
         ModalBox(const ModalBox&) = delete;
         ModalBox& operator=(const ModalBox&) = delete;
+
+    private:
+        Form* owner_;  // the current form as the box comes up
     };
     bool ModalBoxUp() const { return modalBoxes_ > 0; }
     // Asked by a backend for each piece of input for a form before anything handles it (rules/InputGate.h);
@@ -95,6 +99,11 @@ public:
     // Window frames as the desktop draws them; learnt from the first form that is shown.
     Margins FrameMargins() const { return frameMargins_; }
     void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
+
+    // Called by a backend when the platform has activated a form. False where that is the platform's answer to
+    // the program's hiding a form whose successor it had made current (a window manager hands the focus of a
+    // hidden window to the one it had before): the successor is activated again and stays current.
+    bool PlatformActivated(Form* form);
 
     // Called by forms.
     void Register(Form* form);
@@ -134,6 +143,10 @@ private:
     std::function<void(const std::string&)> droppedFailures_;
     rules::InputGate inputGate_;
     int modalBoxes_ = 0;
+    // Made current by the program in place of a form it hid, or again after a box: it stays active against
+    // the platform's immediate answers to that, until the user acts.
+    Form* successor_ = nullptr;
+    std::chrono::steady_clock::time_point successorSince_;
     bool classic_ = false;
     static Application* instance_;
 };

@@ -243,7 +243,7 @@ void FormWidget::paintEvent(QPaintEvent*) {
 
 bool FormWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        Application::Instance().MakeCurrent(face_);  // a repeat changes nothing
+        Application::Instance().PlatformActivated(face_);  // a repeat changes nothing
     return QWidget::event(event);
 }
 

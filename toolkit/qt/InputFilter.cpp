@@ -26,10 +26,13 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         input.kind = rules::InputKind::Release;
         break;
+    case QEvent::KeyPress:
+        input.kind = rules::InputKind::Key;
+        break;
     default:
         break;
     }
-    if (input.kind != rules::InputKind::Other) {
+    if (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Release) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         input.at = FromQt(mouse->globalPosition().toPoint());
         input.ms = static_cast<std::int64_t>(mouse->timestamp());

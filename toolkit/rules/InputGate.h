@@ -8,7 +8,8 @@
 
 namespace toolkit::rules {
 
-enum class InputKind { Press, Release, Other };  // a press of a mouse button (a double click's too), its release
+// A press of a mouse button (a double click's too), its release, a key pressed, anything else.
+enum class InputKind { Press, Release, Key, Other };
 
 // What the gate is told of one piece of input, as the platform delivered it.
 struct Input {

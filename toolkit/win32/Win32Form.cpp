@@ -259,9 +259,9 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             if (focus != nullptr && IsChild(hwnd, focus)) n->lastFocus = focus;
             return 0;
         }
+        if (!app.PlatformActivated(form)) return 0;  // a repeat changes nothing
         // Back from a message box or another program: the focus returns where it was.
         if (!form->RestoreFocus()) form->FocusFirstTabStop();
-        app.MakeCurrent(form);  // a repeat changes nothing
         return 0;
     case WM_CLOSE:
         // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
@@ -323,6 +323,10 @@ bool PreFilter(MSG& msg) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
         input.kind = rules::InputKind::Release;
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        input.kind = rules::InputKind::Key;
         break;
     default:
         break;
