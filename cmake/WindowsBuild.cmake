@@ -23,6 +23,7 @@ if(BUILD_TESTING)
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
   add_subdirectory(tests/engine)
   add_subdirectory(tests/windows-wine)
+  add_subdirectory(tests/behaviour)
   # clang-tidy over the Win32 sources and the shared ones as this build compiles them.
   add_subdirectory(tests/style)
 endif()

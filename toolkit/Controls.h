@@ -26,7 +26,7 @@ public:
 
     Native* Handle() const { return native_; }
     Component* Owner() const { return owner_; }
-    // What was created in it, in creation order.
+    // The components made in this one, in creation order.
     const std::vector<Component*>& Owned() const { return owned_; }
 
 protected:

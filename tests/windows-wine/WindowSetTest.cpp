@@ -1,5 +1,5 @@
-// The windows on the Win32 backend: captions byte for byte, sizes, frames, owner; Form1's keys, names, notice,
-// failures, and its move to screens of other densities.
+// The windows on the Win32 backend alone: frames and owner, what Windows' accessibility reads, the notice's
+// owner and icon, the error box, and Form1's move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
 #include "Unit1.h"
@@ -79,23 +79,17 @@ enum class Frame { Tool, SizeableTool, Dialog };
 struct WindowCase {
     quiz::WindowId window;
     Frame frame;
-    Size client;  // empty: given by its outer size
-    Size outer;
 };
 
 }  // namespace
 
-TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
+TEST_F(Program, EveryWindowHasItsFrameAndOwner) {
     using enum quiz::WindowId;
     const WindowCase cases[] = {
-        {Form1, Frame::Tool, {650, 500}, {}},          {AboutBox, Frame::Dialog, {363, 519}, {}},
-        {Form3, Frame::Tool, {650, 500}, {}},          {Form4, Frame::Tool, {650, 500}, {}},
-        {Form5, Frame::Tool, {650, 500}, {}},          {Form6, Frame::Tool, {650, 500}, {}},
-        {Form7, Frame::Tool, {650, 500}, {}},          {Form8, Frame::Tool, {650, 500}, {}},
-        {Form9, Frame::Tool, {650, 500}, {}},          {Form10, Frame::Tool, {650, 500}, {}},
-        {Form11, Frame::Tool, {650, 500}, {}},         {Form12, Frame::Tool, {650, 500}, {}},
-        {Form13, Frame::Tool, {650, 500}, {}},         {Form15, Frame::Tool, {650, 500}, {}},
-        {Form16, Frame::SizeableTool, {}, {870, 784}},
+        {Form1, Frame::Tool},  {AboutBox, Frame::Dialog}, {Form3, Frame::Tool},          {Form4, Frame::Tool},
+        {Form5, Frame::Tool},  {Form6, Frame::Tool},      {Form7, Frame::Tool},          {Form8, Frame::Tool},
+        {Form9, Frame::Tool},  {Form10, Frame::Tool},     {Form11, Frame::Tool},         {Form12, Frame::Tool},
+        {Form13, Frame::Tool}, {Form15, Frame::Tool},     {Form16, Frame::SizeableTool},
     };
     HWND owner = win32::ApplicationWindow();
     ASSERT_NE(owner, nullptr);
@@ -104,18 +98,7 @@ TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
         SCOPED_TRACE(std::string(quiz::NameOf(c.window)));
         HWND hwnd = win32::WindowOf(FormOf(c.window));
         ASSERT_NE(hwnd, nullptr);
-        const std::string caption =
-            c.window == AboutBox ? std::string(shell::AboutCaption) : shell::TitleLine(c.window);
-        EXPECT_EQ(TextOf(hwnd), win32::Wide(caption));
         EXPECT_EQ(GetWindow(hwnd, GW_OWNER), owner);
-        if (!c.client.IsEmpty()) {
-            EXPECT_EQ(ClientOf(hwnd), c.client);
-        }
-        if (!c.outer.IsEmpty()) {
-            RECT r;
-            GetWindowRect(hwnd, &r);
-            EXPECT_EQ((Size{r.right - r.left, r.bottom - r.top}), c.outer);
-        }
         const LONG style = GetWindowLongW(hwnd, GWL_STYLE), ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
         EXPECT_TRUE(style & WS_SYSMENU) << "no close box";
         EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) << "a box besides the close box";
@@ -124,43 +107,6 @@ TEST_F(Program, EveryWindowHasItsCaptionSizeFrameAndOwner) {
         EXPECT_EQ((ex & WS_EX_DLGMODALFRAME) != 0, c.frame == Frame::Dialog);
         EXPECT_EQ((style & (WS_VSCROLL | WS_HSCROLL)) != 0, c.frame == Frame::SizeableTool) << "scroll bars";
     }
-}
-
-TEST_F(Program, Form1WrapsItsLabelsKeepingEveryBlank) {
-    for (const Label* label : {Form1->Label1, Form1->Label2}) {
-        std::string joined;
-        for (const std::string& line : label->Lines()) joined += line;
-        EXPECT_EQ(joined, label->Text());
-    }
-    EXPECT_EQ(Form1->Label1->Lines().size(), 2u) << "\"Тавирон.    Выпуск 3.     \" in its 190-pixel box";
-}
-
-TEST_F(Program, Form1KeysMoveAmongTheControlsAsDesigned) {
-    Form1->Show();
-    HWND exit = win32::WindowOf(Form1->BitBtn1), about = win32::WindowOf(Form1->BitBtn2),
-         next = win32::WindowOf(Form1->BitBtn3);
-    ASSERT_NE(exit, nullptr);
-    ASSERT_NE(GetFocus(), nullptr);
-    ASSERT_EQ(GetFocus(), exit) << "the first tab stop has the focus";
-    Key(VK_TAB);
-    EXPECT_EQ(GetFocus(), about);
-    Key(VK_TAB);  // no option is checked yet: none is a tab stop
-    EXPECT_EQ(GetFocus(), next);
-    Key(VK_UP);  // the control before it with the same parent, checked as it is reached
-    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton3));
-    EXPECT_TRUE(Form1->RadioButton3->Checked());
-    Key(VK_UP);
-    EXPECT_TRUE(Form1->RadioButton2->Checked());
-    EXPECT_FALSE(Form1->RadioButton3->Checked());
-    Key(VK_ESCAPE);  // nothing
-    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->RadioButton2));
-    EXPECT_TRUE(Form1->OnScreen());
-    Key(VK_TAB);  // from the checked option to the next tab stop
-    EXPECT_EQ(GetFocus(), next);
-    Key(VK_TAB);
-    EXPECT_EQ(GetFocus(), exit);
-    Key(VK_TAB);  // and round again
-    EXPECT_EQ(GetFocus(), about);
 }
 
 namespace {
@@ -455,33 +401,18 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
         0);
 }
 
-RECT PrimaryScreen() {
-    MONITORINFO info{sizeof info};
-    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
-    return info.rcMonitor;
-}
-
 }  // namespace
 
-TEST_F(Program, NextWithoutAChoiceShowsTheNoticeCentredOnThePrimaryScreen) {
+// The rest of the notice is the behaviour suite's; here what Windows alone has of it: its owner and icon.
+TEST_F(Program, TheNoticeIsOwnedByTheQuestionWindowAndShowsItsIcon) {
     Form1->Show();
     seen = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
     Form1->BitBtn3->Click();  // nothing checked
     KillTimer(nullptr, timer);
     ASSERT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.caption, L"Information");
-    EXPECT_EQ(seen.text, win32::Wide("Сделай выбор!"));
     EXPECT_EQ(seen.icon, 1u) << "no icon";
     EXPECT_EQ(seen.owner, win32::WindowOf(Form1));
-    const RECT screen = PrimaryScreen();
-    const int dx = (seen.frame.left + seen.frame.right) / 2 - (screen.left + screen.right) / 2;
-    const int dy = (seen.frame.top + seen.frame.bottom) / 2 - (screen.top + screen.bottom) / 2;
-    EXPECT_LE(std::abs(dx), 1);
-    EXPECT_LE(std::abs(dy), 1);
-    EXPECT_TRUE(Form1->OnScreen());
-    EXPECT_EQ(Application::Instance().CurrentForm(), static_cast<Form*>(Form1));
-    EXPECT_EQ(GetFocus(), win32::WindowOf(Form1->BitBtn3)) << "the focus back on Next";
 }
 
 TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {

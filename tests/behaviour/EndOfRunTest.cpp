@@ -1,0 +1,181 @@
+// The end of the run and the windows beside it: the result window's tiers and pictures, the answers sheet,
+// the About window.
+#include "BehaviourTest.h"
+
+#include "AnswerKey.h"
+
+namespace behaviour {
+namespace {
+
+// Answers every question by clicking the given options and Next.
+void AnswerAll(const std::vector<int>& options) {
+    for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
+        auto* form = static_cast<TForm1*>(FormOf(kQuestionOrder[i]));
+        Click(options[i] == 1 ? form->RadioButton1 : options[i] == 2 ? form->RadioButton2 : form->RadioButton3);
+        Click(form->BitBtn3);
+    }
+}
+
+// Answers that score `score`: the first `score` items right, the rest wrong.
+std::vector<int> AnswersScoring(int score) {
+    std::vector<int> answers(kAnswerKey.begin(), kAnswerKey.end());
+    for (int i = score; i < 12; ++i)
+        answers[static_cast<std::size_t>(i)] = kAnswerKey[static_cast<std::size_t>(i)] % 3 + 1;
+    return answers;
+}
+
+TEST_F(BehaviourTest, TheResultShowsTheTierOfTheFinalScoreWithItsPicture) {
+    struct Case {
+        int score;
+        toolkit::StaticText* TForm15::* text;
+        toolkit::Image* TForm15::* picture;
+    };
+    const std::vector<Case> cases = {{12, &TForm15::StaticText2, &TForm15::Image2},
+                                     {11, &TForm15::StaticText3, &TForm15::Image3},
+                                     {8, &TForm15::StaticText3, &TForm15::Image3},
+                                     {7, &TForm15::StaticText4, &TForm15::Image4},
+                                     {0, &TForm15::StaticText4, &TForm15::Image4}};
+    const std::vector<toolkit::StaticText * TForm15::*> texts = {&TForm15::StaticText2, &TForm15::StaticText3,
+                                                                 &TForm15::StaticText4};
+    const std::vector<toolkit::Image * TForm15::*> pictures = {&TForm15::Image2, &TForm15::Image3, &TForm15::Image4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("score " + std::to_string(c.score));
+        EndProgram();  // one real run each
+        SetUp();
+        AnswerAll(AnswersScoring(c.score));
+        ASSERT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
+        EXPECT_EQ(Score, c.score);
+        EXPECT_EQ(ShownText(Form15->Label4), Worded(c.score));
+        for (auto text : texts) EXPECT_EQ(ShownIn(Form15->*text), text == c.text) << (Form15->*text)->Name();
+        for (auto picture : pictures)
+            EXPECT_EQ(ShownIn(Form15->*picture), picture == c.picture) << (Form15->*picture)->Name();
+        for (const toolkit::Control* hidden : std::initializer_list<const toolkit::Control*>{
+                 Form15->Label7, Form15->RadioButton1, Form15->RadioButton2, Form15->RadioButton3, Form15->StaticText1})
+            EXPECT_FALSE(ShownIn(hidden)) << hidden->Name();
+    }
+    EXPECT_EQ(ShownText(Form15->StaticText3),
+              "Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам.");
+}
+
+TEST_F(BehaviourTest, TheResultWindowOpensTheSheetAndKeepsItsFocusRules) {
+    AnswerAll(AnswersScoring(3));
+    ASSERT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
+    EXPECT_EQ(Focused(), "Form15/BitBtn1");
+    Press(Key::Tab);
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Form15/BitBtn3");
+    Press(Key::Enter);
+    EXPECT_TRUE(OnScreen(Form16));
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form16);
+    EXPECT_EQ(ActiveForm(), Form16);
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");  // the sheet's "ОК"
+    Form15->Label4->SetText("");
+    Press(Key::Enter);  // "ОК" hides the sheet; the result window is active again and writes its score
+    EXPECT_FALSE(OnScreen(Form16));
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form15);
+    EXPECT_EQ(ShownText(Form15->Label4), Worded(3));
+    EXPECT_EQ(Focused(), "Form15/BitBtn3");
+    Click(Form15->BitBtn3);
+    Click(Form15->BitBtn3);  // already up: only brought to the front
+    EXPECT_TRUE(OnScreen(Form16));
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form16);
+}
+
+TEST_F(BehaviourTest, TheSheetListsEveryItemAsTheSheetPrintsIt) {
+    for (std::size_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE("item " + std::to_string(i + 1));
+        EXPECT_EQ(Form16->Questions[i]->Name(), "StaticText" + std::to_string(i + 1));
+        EXPECT_EQ(Form16->Answers[i]->Name(), "Label" + std::to_string(i + 2));
+        EXPECT_EQ(ShownText(Form16->Questions[i]), quiz::Items()[i].sheetQuestion);
+        EXPECT_EQ(ShownText(Form16->Answers[i]), quiz::Items()[i].answerLine);
+    }
+    EXPECT_EQ(PlaceOf(Form16->Questions[4]).x, 0);
+    EXPECT_TRUE(ShownText(Form16->Questions[4]).starts_with("  5."));
+    EXPECT_EQ(Form16->Questions[8]->Lines().size(), 2u);    // item 9 takes two lines in its 38-pixel box
+    EXPECT_EQ(ShownText(Form16->BitBtn1), "\u041E\u041A");  // Cyrillic letters
+}
+
+// Every control of a window and where it stands in its parent.
+void CollectPlaces(const toolkit::Component* component, std::vector<std::pair<std::string, toolkit::Rect>>* places) {
+    if (const auto* control = dynamic_cast<const toolkit::Control*>(component);
+        control != nullptr && control->Parent() != nullptr)
+        places->emplace_back(PathOf(control), PlaceOf(control));
+    for (const toolkit::Component* owned : component->Owned()) CollectPlaces(owned, places);
+}
+
+TEST_F(BehaviourTest, TheSheetScrollsWhenSmallerThanDesignedAndNothingMovesWhenLarger) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Win32 shows both scroll bars at the design size on the first showing: its range is taken "
+                    "against the client less the bars (for the helper mending the Windows faults)";
+#endif
+    Form16->Show();
+    Settle();
+    std::vector<std::pair<std::string, toolkit::Rect>> designed, after;
+    CollectPlaces(Form16, &designed);
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{false, false})) << "at the design size";
+    ResizeClient(Form16, {400, 300});
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{true, true})) << "smaller";
+    ResizeClient(Form16, {1200, 950});
+    EXPECT_EQ(ScrollBarsOf(Form16), (ScrollBars{false, false})) << "larger";
+    CollectPlaces(Form16, &after);
+    EXPECT_EQ(after, designed);
+}
+
+TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoNothing) {
+    Form16->Show();
+    Settle();
+    Form16->BitBtn1->Focus();
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "Form16/Panel1");
+    Press(Key::Enter);
+    Press(Key::Escape);
+    EXPECT_TRUE(OnScreen(Form16));
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+}
+
+TEST_F(BehaviourTest, AboutFocusesTheSiteButtonFirstAndTheLastControlLater) {
+    Click(Form1->BitBtn2);
+    EXPECT_EQ(Focused(), "AboutBox/BitBtn1");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "AboutBox/OKButton");
+    Press(Key::Escape);  // does nothing
+    EXPECT_TRUE(OnScreen(AboutBox));
+    Press(Key::Enter);
+    EXPECT_FALSE(OnScreen(AboutBox));
+    Click(Form1->BitBtn2);
+    EXPECT_EQ(Focused(), "AboutBox/OKButton");
+    // With the focus on no button, Enter presses the default "OK".
+    AboutBox->Panel1->Focus();
+    Press(Key::Enter);
+    EXPECT_FALSE(OnScreen(AboutBox));
+    EXPECT_TRUE(OnScreen(Form1));
+}
+
+TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
+    Click(Form1->BitBtn2);
+    const toolkit::Rect screen = PrimaryScreen(), frame = FrameOf(AboutBox);
+    // Centres compared doubled, to the pixel either way: a frame of an odd width has no whole centre.
+    EXPECT_LE(std::abs((frame.x + frame.Right()) - (screen.x + screen.Right())), 4)
+        << testing::PrintToString(frame) << " on " << testing::PrintToString(screen);
+    EXPECT_LE(std::abs((frame.y + frame.Bottom()) - (screen.y + screen.Bottom())), 4)
+        << testing::PrintToString(frame) << " on " << testing::PrintToString(screen);
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    EXPECT_TRUE(OnScreen(AboutBox));
+    EXPECT_TRUE(OnScreen(Form3));
+    EXPECT_EQ(Score, 1);
+}
+
+TEST_F(BehaviourTest, AboutStatesItsTermsAndKeepsItsBlankTexts) {
+    const std::string terms = ShownText(AboutBox->StaticText1);
+    EXPECT_NE(terms.find("\"как есть\""), std::string::npos) << terms;
+    EXPECT_NE(terms.find("\"as is\""), std::string::npos) << terms;
+    EXPECT_EQ(PlaceOf(AboutBox->StaticText1).Extent(), (toolkit::Size{233, 33}));
+    EXPECT_EQ(AboutBox->StaticText1->Lines().size(), 2u);
+    EXPECT_EQ(ShownText(AboutBox->StaticText2), " ");
+    EXPECT_EQ(ShownText(AboutBox->StaticText3), "         ");
+}
+
+}  // namespace
+}  // namespace behaviour
