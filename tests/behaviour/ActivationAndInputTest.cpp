@@ -65,7 +65,7 @@ TEST_F(BehaviourTest, ADoubleClickOnNextActsAsOneClick) {
     EXPECT_EQ(ShownText(second->Label7), Worded(1));
     EXPECT_EQ(Score, 1);
     ClickByHand(second->BitBtn3);  // the user's own Next, nothing picked
-    EXPECT_EQ(notices.Seen().size(), 1u);
+    EXPECT_EQ(notices.Seen().size(), 1u) << "the user's own click after it was not taken";
 }
 
 // The program decides once between the design's light colours and the desktop's: the same colour of the

@@ -37,7 +37,9 @@ private:
     const void* pressForm_ = nullptr;
     Point pressAt_;
     std::int64_t pressMs_ = 0;
-    bool dropping_ = false;  // a press was dropped: so is everything up to its release
+    bool dropping_ = false;  // a press was dropped: so are its release and the event that comes with it
+    Point droppedAt_;
+    std::int64_t droppedMs_ = 0;
 };
 
 }  // namespace toolkit::rules

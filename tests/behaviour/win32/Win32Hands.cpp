@@ -4,6 +4,8 @@
 
 #include "win32/Native.h"
 
+#include <algorithm>
+
 namespace behaviour {
 
 using toolkit::win32::WindowOf;
@@ -12,7 +14,11 @@ void ClickByHand(const toolkit::Control* control, int times) {
     RECT r;
     GetWindowRect(WindowOf(control), &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    const DWORD start = GetTickCount();
+    // Stamped as the mouse would: a new click of the user's own a double-click interval after the last one,
+    // so that Windows never takes it for a double click's second half.
+    static DWORD last = 0;
+    const DWORD start = std::max(GetTickCount(), last + GetDoubleClickTime() + 1);
+    last = start + static_cast<DWORD>(50 * (times - 1) + 10);
     for (int click = 0; click < times; ++click) {
         INPUT inputs[2] = {};
         for (INPUT& input : inputs) input.type = INPUT_MOUSE;
