@@ -17,11 +17,11 @@ inline void PostClick(QWidget* control, QPoint at = {}) {
     const QPointF global = control->mapToGlobal(point);
     // Stamped on QTest's clock as its own clicks are: a click of its own, never a double click's second half.
     QTest::lastMouseTimestamp += 1;
-    auto* press = new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
-                                  Qt::NoModifier);
+    auto* press =
+        new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     press->setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
-    auto* release = new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
-                                    Qt::NoModifier);
+    auto* release =
+        new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     release->setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     QCoreApplication::postEvent(control, press);

@@ -16,8 +16,8 @@ struct Input {
     InputKind kind = InputKind::Other;
     const void* form = nullptr;  // the form it is for
     bool formOnScreen = false;
-    Point at;              // of a press or release: on the screen
-    std::int64_t ms = 0;   // of a press: the platform's time stamp
+    Point at;               // of a press or release: on the screen
+    std::int64_t ms = 0;    // of a press: the platform's time stamp
     int doubleClickMs = 0;  // the platform's double-click interval and distance
     int doubleClickSlop = 0;
 };

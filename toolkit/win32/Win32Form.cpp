@@ -425,7 +425,9 @@ void Form::Hide() {
     Application::Instance().FormHidden(this);
 }
 
-void Form::ApplyColours() { RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
+void Form::ApplyColours() {
+    RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 bool Form::OnScreen() const { return IsWindowVisible(native_->hwnd) != FALSE; }
 
@@ -446,6 +448,8 @@ void Form::BringToFront() {
 
 void Form::ReleaseHiddenFrame() {}
 
-void Form::SetTakesInput(bool takes) { EnableWindow(native_->hwnd, takes ? TRUE : FALSE); }  // a hidden window keeps nothing on screen here
+void Form::SetTakesInput(bool takes) {
+    EnableWindow(native_->hwnd, takes ? TRUE : FALSE);
+}  // a hidden window keeps nothing on screen here
 
 }  // namespace toolkit
