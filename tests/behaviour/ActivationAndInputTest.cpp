@@ -8,8 +8,6 @@
 namespace behaviour {
 namespace {
 
-using quiz::WindowId;
-
 // About opened from the question and left open behind it: Next makes the next question the active window,
 // and the keys the user types next act on it (Shift+Tab to "Дальше", Enter: the notice), not on About.
 TEST_F(BehaviourTest, AfterNextTheNewQuestionHasTheKeyboardWithAboutLeftBehind) {

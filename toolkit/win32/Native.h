@@ -48,8 +48,8 @@ public:
     Control* windowLabel = nullptr;  // said in place of the caption
     bool placed = false;
     bool painted = false;
-    HWND lastFocus = nullptr;
     int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
+    HWND lastFocus = nullptr;
 };
 
 namespace win32 {
