@@ -3,7 +3,6 @@
 
 #include "Controls.h"
 #include "rules/Colours.h"
-#include "rules/Placement.h"
 
 #include <functional>
 #include <string>
