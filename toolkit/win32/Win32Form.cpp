@@ -331,7 +331,13 @@ bool PreFilter(MSG& msg) {
     default:
         break;
     }
-    input.at = {msg.pt.x, msg.pt.y};
+    if (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Release) {
+        // Where the button went down, from the message itself: a message posted to a control carries the
+        // pointer's place at the time, not the control's.
+        POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        ClientToScreen(msg.hwnd, &at);
+        input.at = {at.x, at.y};
+    }
     input.ms = msg.time;
     input.doubleClickMs = static_cast<int>(GetDoubleClickTime());
     input.doubleClickSlop = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
