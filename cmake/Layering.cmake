@@ -13,6 +13,18 @@ function(refuse_includes pattern what)
   endforeach()
 endfunction()
 
+# The same over the named files of the calling folder.
+function(refuse_includes_in files pattern what)
+  foreach(file IN LISTS files)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(STRINGS ${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*${pattern}")
+    if(hits)
+      message(FATAL_ERROR "${what}: ${source}: ${hits}")
+    endif()
+  endforeach()
+endfunction()
+
 # Fails the configure step where a source in the calling folder includes a window system's headers: Qt's
 # (<QWidget>, <QtCore/...>, <qglobal.h>, "qt/..." of the backend), Win32's (<windows.h> and its kin) or X11's.
 function(refuse_platform_includes what)

@@ -33,6 +33,8 @@ void Application::DiscardForms() {
     created_ = 0;
     ForgetLater();  // what was queued for the old forms never runs
     framePainted_ = creationScheduled_ = releaseScheduled_ = false;
+    successor_ = nullptr;
+    classic_ = false;  // the next forms decide afresh, on the desktop as it is then
     frameMargins_ = {};
     terminating_ = false;
 }
@@ -46,6 +48,7 @@ void Application::Unregister(Form* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
     if (current_ == form) current_ = nullptr;
+    if (successor_ == form) successor_ = nullptr;
 }
 
 std::size_t Application::Enqueue(std::function<void()> create) {
@@ -129,9 +132,70 @@ void Application::MakeCurrent(Form* form) {
     form->BecameCurrent();
 }
 
+void Application::SettleColours(Form* form) {
+    if (classic_) return;
+    const std::vector<rules::TextOnGround> texts = form->TextsOnGrounds();
+    if (!rules::NeedsClassicScheme(texts, [this](Colour colour) { return DesktopColour(colour); })) return;
+    classic_ = true;
+    for (Form* other : forms_)
+        if (other != form) other->ApplyColours();
+}
+
+bool Application::FormTakesInput(Form* form, rules::Input input) {
+    input.form = form;
+    input.formOnScreen = form->OnScreen();
+    const bool taken = inputGate_.FormTakesInput(input, ModalBoxUp());
+    // The user's own press or key: any activation from now on is the user's.
+    if (taken && (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Key)) successor_ = nullptr;
+    return taken;
+}
+
+bool Application::PlatformActivated(Form* form) {
+    // The window manager's answer comes at once, perhaps in more than one step; an activation later than
+    // this, with no press or key of the user's meanwhile, is taken as the user's own.
+    constexpr std::chrono::seconds kAnswerWithin{2};
+    if (successor_ != nullptr && form != successor_ && successor_->OnScreen() && !terminating_ &&
+        std::chrono::steady_clock::now() - successorSince_ < kAnswerWithin) {
+        successor_->BringToFront();
+        return false;
+    }
+    MakeCurrent(form);
+    return true;
+}
+
+Application::ModalBox::ModalBox() : owner_(Instance().CurrentForm()) {
+    Application& app = Instance();
+    // Every form, not only the box's owner: a click on another form would act behind the box. The box
+    // itself keeps its owner, the current form, from input, and gives it back before it goes, so that the
+    // window system activates the owner again and not some other form.
+    if (app.modalBoxes_++ == 0)
+        for (Form* form : app.forms_)
+            if (form != owner_) form->SetTakesInput(false);
+}
+
+Application::ModalBox::~ModalBox() {
+    Application& app = Instance();
+    if (--app.modalBoxes_ > 0) return;
+    for (Form* form : app.forms_)
+        if (form != owner_) form->SetTakesInput(true);
+    // The box's owner was current all along: no handler runs, it only gets the keyboard back, and keeps it
+    // against what the window system does as the box goes.
+    if (owner_ != nullptr && owner_ == app.current_ && owner_->OnScreen() && !app.terminating_) {
+        app.successor_ = owner_;
+        app.successorSince_ = std::chrono::steady_clock::now();
+        owner_->BringToFront();
+    }
+}
+
 void Application::FormHidden(Form* form) {
     if (terminating_) return;
-    if (form == current_) {
+    if (form != current_ && current_ != nullptr && current_->OnScreen()) {
+        // A successor shown before its predecessor hides stays active: the platform (or the window manager)
+        // hands the activation of a hidden window to the window it had active before, which may be any form.
+        successor_ = current_;
+        successorSince_ = std::chrono::steady_clock::now();
+        current_->BringToFront();
+    } else if (form == current_) {
         current_ = nullptr;
         // The platform may not activate the next window itself; the program's own z-order decides.
         auto next =

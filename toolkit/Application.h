@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Geometry.h"
+#include "Style.h"
+#include "rules/InputGate.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -68,9 +71,39 @@ public:
     // The standard error box, captioned with the title.
     void ShowError(const std::string& message) const;
 
+    // Held by a backend round its modal box (the notice, the error box), which the current form owns: no form
+    // of the program takes input meanwhile, and the current form is active again once the box is gone.
+    class ModalBox {
+    public:
+        ModalBox();
+        ~ModalBox();
+        ModalBox(const ModalBox&) = delete;
+        ModalBox& operator=(const ModalBox&) = delete;
+
+    private:
+        Form* owner_;  // the current form as the box comes up
+    };
+    bool ModalBoxUp() const { return modalBoxes_ > 0; }
+    // Asked by a backend for each piece of input for a form before anything handles it (rules/InputGate.h);
+    // the backend fills in what its platform knows of the input, the form and its place on screen come here.
+    bool FormTakesInput(Form* form, rules::Input input);
+
+    // Whether the program's forms draw in the design's light scheme (rules/Colours.h); a colour of the
+    // definitions as this desktop shows it (the backend's).
+    bool ClassicColours() const { return classic_; }
+    Rgb DesktopColour(Colour colour) const;
+    // A form about to come on screen the first time: its texts decide too; once the light scheme is taken,
+    // the forms already shown take it with it.
+    void SettleColours(Form* form);
+
     // Window frames as the desktop draws them; learnt from the first form that is shown.
     Margins FrameMargins() const { return frameMargins_; }
     void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
+
+    // Called by a backend when the platform has activated a form. False where that is the platform's answer to
+    // the program's hiding a form whose successor it had made current (a window manager hands the focus of a
+    // hidden window to the one it had before): the successor is activated again and stays current.
+    bool PlatformActivated(Form* form);
 
     // Called by forms.
     void Register(Form* form);
@@ -108,6 +141,13 @@ private:
     bool creationScheduled_ = false;
     bool releaseScheduled_ = false;
     std::function<void(const std::string&)> droppedFailures_;
+    rules::InputGate inputGate_;
+    int modalBoxes_ = 0;
+    // Made current by the program in place of a form it hid, or again after a box: it stays active against
+    // the platform's immediate answers to that, until the user acts.
+    Form* successor_ = nullptr;
+    std::chrono::steady_clock::time_point successorSince_;
+    bool classic_ = false;
     static Application* instance_;
 };
 

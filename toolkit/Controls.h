@@ -5,6 +5,7 @@
 #include "Style.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ public:
 
     Native* Handle() const { return native_; }
     Component* Owner() const { return owner_; }
-    // The components made in this one, in creation order: for the tests that go through a whole window.
+    // The components made in this one, in creation order.
     const std::vector<Component*>& Owned() const { return owned_; }
 
 protected:
@@ -59,9 +60,13 @@ public:
     // What assistive technology says for the control, beyond what it shows.
     void SetAccessibleName(std::string_view name);
     void SetAccessibleDescription(std::string_view description);
+    // The colour of a text the control draws on its parent's ground (a label's, a static text's, an
+    // option's); none for the others, a push button's caption standing on its own face.
+    const std::optional<Colour>& TextColour() const { return textColour_; }
 
 protected:
     Control(Control* parent, std::string_view name);
+    std::optional<Colour> textColour_;
 
 private:
     std::string name_;

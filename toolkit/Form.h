@@ -2,10 +2,11 @@
 #pragma once
 
 #include "Controls.h"
-#include "rules/Placement.h"
+#include "rules/Colours.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -52,8 +53,11 @@ public:
     const FormDef& Definition() const { return def_; }
     BorderStyle Border() const { return def_.border; }
     const std::string& Caption() const { return def_.caption; }
-    // Whether the form draws in the design's classic light colours instead of the desktop's (rules/Colours.h).
+    // Whether the form draws in the design's classic light colours instead of the desktop's: the program's
+    // one decision (rules/Colours.h), made as its forms first come on screen.
     bool ClassicColours() const;
+    // The texts the form draws, each with the colour behind it: its nearest panel's, or the form's own.
+    std::vector<rules::TextOnGround> TextsOnGrounds() const;
 
     // Called by the application: the form has become the program's current form; it is to come to the front;
     // the next frame is on screen and a hidden form may give back its pixels.
@@ -67,6 +71,10 @@ public:
     // that can still take it (false if not); or on the first tab stop in tab order, panels looked through.
     bool RestoreFocus();
     void FocusFirstTabStop();
+    // Whether the platform gives the form input at all (see Application::ModalBox).
+    void SetTakesInput(bool takes);
+    // The form draws again, in the program's scheme as it is now.
+    void ApplyColours();
 
 private:
     FormDef def_;
@@ -74,6 +82,7 @@ private:
     std::function<void()> onActivate_;
     BitBtn* defaultButton_ = nullptr;
     Control* client_ = nullptr;
+    bool coloursSeen_ = false;  // its texts have had their say in the program's scheme
 };
 
 }  // namespace toolkit

@@ -1,4 +1,5 @@
-// Points, sizes, rectangles and margins in pixels of the design, the window layer's own plain types.
+// Points, sizes, rectangles and margins in pixels of the design, and where a form is placed: the window
+// layer's own plain types.
 #pragma once
 
 namespace toolkit {
@@ -53,5 +54,8 @@ struct Margins {
     constexpr Size Removed(Size outer) const { return {outer.width - left - right, outer.height - top - bottom}; }
     constexpr bool operator==(const Margins&) const = default;
 };
+
+// Where a form goes when it is first shown: the centre of the whole desktop, or of one screen.
+enum class Placement { DesktopCenter, ScreenCenter };
 
 }  // namespace toolkit

@@ -105,10 +105,6 @@ void CollectPlaces(const toolkit::Component* component, std::vector<std::pair<st
 }
 
 TEST_F(BehaviourTest, TheSheetScrollsWhenSmallerThanDesignedAndNothingMovesWhenLarger) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Win32 shows both scroll bars at the design size on the first showing: its range is taken "
-                    "against the client less the bars (for the helper mending the Windows faults)";
-#endif
     Form16->Show();
     Settle();
     std::vector<std::pair<std::string, toolkit::Rect>> designed, after;

@@ -52,6 +52,10 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -n "$sheet" ] || fail "the sheet did not open"
+# At its design size everything fits: no scroll bar (where the platform tells it, see wine.sh).
+if declare -F scroll_bars_of >/dev/null; then
+    [ "$(scroll_bars_of "$SHEET_TITLE")" = "0 0" ] || fail "the sheet shows scroll bars (horizontal, vertical: $(scroll_bars_of "$SHEET_TITLE"))"
+fi
 click_at "$sheet" $SHEET_OK_AT                 # "ОК"
 for _ in $(seq 100); do [ "$(program_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
 [ "$(program_windows | wc -l)" -eq 1 ] || fail "the sheet did not close"

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace testing_support {
@@ -14,10 +15,17 @@ namespace testing_support {
 inline void PostClick(QWidget* control, QPoint at = {}) {
     const QPointF point = at.isNull() ? QRectF(control->rect()).center() : QPointF(at);
     const QPointF global = control->mapToGlobal(point);
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton,
-                                                         Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton,
-                                                         Qt::NoButton, Qt::NoModifier));
+    // Stamped on QTest's clock as its own clicks are: a click of its own, never a double click's second half.
+    QTest::lastMouseTimestamp += 1;
+    auto* press =
+        new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press->setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
+    auto* release =
+        new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release->setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::postEvent(control, press);
+    QCoreApplication::postEvent(control, release);
 }
 
 inline void PostKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -1,8 +1,11 @@
 // The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast,
-// which placement rule a form is shown by, and what a screen reader is told of texts.
+// which placement rule a form is shown by, what a screen reader is told of texts, the input gate and the
+// scroll bars.
 #include "rules/Colours.h"
+#include "rules/InputGate.h"
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
+#include "rules/ScrollBars.h"
 #include "rules/Spoken.h"
 #include "rules/TextWrap.h"
 
@@ -193,4 +196,101 @@ TEST(SpokenRules, TextsAreToldAsSentencesAndInTurnWithoutTheBlankOnes) {
         {{"Поздравляем!", "Вопрос?", "Итог:"}, "Поздравляем! Вопрос? Итог:"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextsInTurn(c.texts), c.said);
+}
+
+namespace {
+
+// Two forms at the same place, one after the other: a button of the first opens the second.
+const int kFirst = 1, kSecond = 2;
+Input Mouse(InputKind kind, const int* form, Point at, std::int64_t ms, bool onScreen = true) {
+    return {kind, form, onScreen, at, ms, 500, 2};
+}
+
+}  // namespace
+
+TEST(InputGateRules, ADoubleClickThatOpensAFormActsAsOneClick) {
+    struct Step {
+        InputKind kind;
+        const int* form;
+        Point at;
+        std::int64_t ms;
+        bool taken;
+    };
+    using enum InputKind;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"the second half on the form the first opened",
+         {{Press, &kFirst, {100, 100}, 1000, true},
+          {Release, &kFirst, {100, 100}, 1010, true},
+          {Press, &kSecond, {101, 99}, 1100, false},
+          {Release, &kSecond, {101, 99}, 1110, false},
+          {Press, &kSecond, {101, 99}, 1400, true}}},  // a third click is the user's own
+        {"the double-click event after the dropped press goes with it",
+         {{Press, &kFirst, {10, 10}, 0, true},
+          {Release, &kFirst, {10, 10}, 5, true},
+          {Press, &kSecond, {10, 10}, 50, false},
+          {Press, &kSecond, {10, 10}, 50, false},
+          {Release, &kSecond, {10, 10}, 60, false}}},
+        {"a dropped press whose release never came keeps no later click from its form",
+         {{Press, &kFirst, {10, 10}, 0, true},
+          {Press, &kSecond, {10, 10}, 50, false},
+          {Press, &kSecond, {10, 10}, 300, true},
+          {Release, &kSecond, {10, 10}, 310, true}}},
+        {"a double click within one form is the platform's",
+         {{Press, &kFirst, {10, 10}, 0, true},
+          {Release, &kFirst, {10, 10}, 5, true},
+          {Press, &kFirst, {10, 10}, 50, true},
+          {Release, &kFirst, {10, 10}, 60, true}}},
+        {"later than the double-click interval",
+         {{Press, &kFirst, {10, 10}, 0, true}, {Press, &kSecond, {10, 10}, 501, true}}},
+        {"farther than the double-click distance",
+         {{Press, &kFirst, {10, 10}, 0, true},
+          {Press, &kSecond, {13, 10}, 100, true},
+          {Press, &kFirst, {13, 7}, 200, true}}},
+        {"keys and moves are never the second half",
+         {{Press, &kFirst, {10, 10}, 0, true}, {Other, &kSecond, {10, 10}, 10, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputGate gate;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            EXPECT_EQ(gate.FormTakesInput(Mouse(s.kind, s.form, s.at, s.ms), false), s.taken) << "step " << i;
+        }
+    }
+}
+
+TEST(InputGateRules, NoFormTakesInputOffScreenOrUnderAModalBox) {
+    for (const InputKind kind : {InputKind::Press, InputKind::Release, InputKind::Other}) {
+        InputGate gate;
+        EXPECT_FALSE(gate.FormTakesInput(Mouse(kind, &kFirst, {}, 0, false), false)) << "off screen";
+        EXPECT_FALSE(gate.FormTakesInput(Mouse(kind, &kFirst, {}, 0, true), true)) << "under a modal box";
+        EXPECT_TRUE(gate.FormTakesInput(Mouse(kind, &kFirst, {}, 0, true), false));
+    }
+}
+
+TEST(ScrollBarRules, ABarOnlyWhereTheContentsDoNotFitBesideTheOther) {
+    const Size bar{16, 16};
+    struct Case {
+        Size area, extent;
+        bool horizontal, vertical;
+        Size page;
+    };
+    const Case cases[] = {
+        {{861, 759}, {849, 745}, false, false, {861, 759}},  // the sheet at its size: a view with bars would have room
+        {{849, 745}, {849, 745}, false, false, {849, 745}},  // exactly
+        {{848, 800}, {849, 745}, true, false, {848, 784}},   // too narrow; the horizontal bar still leaves room
+        {{848, 760}, {849, 745}, true, true, {832, 744}},    // the horizontal bar takes the room the height had
+        {{900, 700}, {849, 745}, false, true, {884, 700}},   // too low; the vertical bar leaves room for the width
+        {{860, 700}, {849, 745}, true, true, {844, 684}},    // the vertical bar takes the room the width had
+    };
+    for (const Case& c : cases) {
+        const ScrollView view = ViewFor(c.area, c.extent, bar);
+        EXPECT_EQ(view.horizontal, c.horizontal) << c.area.width << " x " << c.area.height;
+        EXPECT_EQ(view.vertical, c.vertical) << c.area.width << " x " << c.area.height;
+        EXPECT_EQ(view.page, c.page) << c.area.width << " x " << c.area.height;
+    }
 }

@@ -1,6 +1,8 @@
 // desktop_reader: what a Windows program in a process of its own sees of the desktop, for the shell tests.
 //   desktop_reader windows  "screen X Y W H" for the primary screen, then for every visible top-level window
 //                           "window <window rect> <client rect> TITLE" (rects as X Y W H on the screen)
+//   desktop_reader scrollbars  for every visible top-level window "scrollbars H V TITLE": 1 where it shows
+//                           its horizontal, its vertical scroll bar, else 0
 //   desktop_reader focus    what Windows' accessibility tells a screen reader of the foreground window and of
 //                           the control with the keyboard focus: "window|focus NAME DESCRIPTION"
 //   desktop_reader programs the list of installed programs as Windows keeps it (the uninstall entries of the
@@ -48,6 +50,12 @@ std::string Fields(const RECT& r) {
     return text;
 }
 
+std::wstring TitleOf(HWND hwnd) {
+    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, title.data(), static_cast<int>(title.size()))));
+    return title;
+}
+
 BOOL CALLBACK ListWindow(HWND hwnd, LPARAM) {
     if (!IsWindowVisible(hwnd)) return TRUE;
     RECT frame;
@@ -56,9 +64,16 @@ BOOL CALLBACK ListWindow(HWND hwnd, LPARAM) {
     POINT origin{0, 0};
     ClientToScreen(hwnd, &origin);
     OffsetRect(&client, origin.x, origin.y);
-    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    title.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, title.data(), static_cast<int>(title.size()))));
-    Emit("window\t" + Fields(frame) + "\t" + Fields(client) + "\t" + Utf8(title) + "\n");
+    Emit("window\t" + Fields(frame) + "\t" + Fields(client) + "\t" + Utf8(TitleOf(hwnd)) + "\n");
+    return TRUE;
+}
+
+BOOL CALLBACK ListScrollBars(HWND hwnd, LPARAM) {
+    if (!IsWindowVisible(hwnd)) return TRUE;
+    // A bar that its range does not need is hidden, and its style bit goes with it.
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    Emit(std::string("scrollbars\t") + ((style & WS_HSCROLL) != 0 ? "1" : "0") + "\t" +
+         ((style & WS_VSCROLL) != 0 ? "1" : "0") + "\t" + Utf8(TitleOf(hwnd)) + "\n");
     return TRUE;
 }
 
@@ -273,11 +288,12 @@ int ShowVersion() {
 int main(int argc, char** argv) {
     const std::string_view verb = argc == 2 ? argv[1] : "";
     if (verb == "windows") return ListWindows();
+    if (verb == "scrollbars") return EnumWindows(ListScrollBars, 0) ? 0 : 1;
     if (verb == "focus") return ReadFocus();
     if (verb == "programs") return ListPrograms();
     if (verb == "shortcuts") return ListShortcuts();
     if (verb == "registry") return ListRegistry();
     if (verb == "version") return ShowVersion();
-    std::fputs("usage: desktop_reader windows|focus|programs|shortcuts|registry|version\n", stderr);
+    std::fputs("usage: desktop_reader windows|scrollbars|focus|programs|shortcuts|registry|version\n", stderr);
     return 2;
 }

@@ -106,7 +106,6 @@ TEST_F(Program, EveryWindowHasItsFrameAndOwner) {
         EXPECT_EQ((ex & WS_EX_TOOLWINDOW) != 0, c.frame != Frame::Dialog);
         EXPECT_EQ((style & WS_THICKFRAME) != 0, c.frame == Frame::SizeableTool);
         EXPECT_EQ((ex & WS_EX_DLGMODALFRAME) != 0, c.frame == Frame::Dialog);
-        EXPECT_EQ((style & (WS_VSCROLL | WS_HSCROLL)) != 0, c.frame == Frame::SizeableTool) << "scroll bars";
     }
 }
 

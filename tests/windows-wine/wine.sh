@@ -41,6 +41,22 @@ click_at() {
     sleep 0.15
 }
 
+# "H V" for the visible windows titled exactly $1, as Windows shows them: 1 where any of them shows its
+# horizontal, its vertical scroll bar, else 0. A window just shown may still be given its size: asked again
+# for a moment while it shows a bar.
+SCROLL_BARS=${SCROLL_BARS:-$(dirname "$TAVIRON")/window-scroll-bars-wine}
+scroll_bars_of() {
+    local seen bars
+    for _ in $(seq 20); do
+        seen=$("$SCROLL_BARS" 2>/dev/null) || fail "window-scroll-bars-wine failed"
+        bars=$(awk -F'\t' -v title="$1" '$1 == "scrollbars" && $4 == title { h = h || $2; v = v || $3 }
+            END { print h + 0, v + 0 }' <<<"$seen")
+        [ "$bars" = "0 0" ] && break
+        sleep 0.1
+    done
+    echo "$bars"
+}
+
 # Openbox gives no keyboard to a window it does not decorate: the user clicks it first (its caption, here).
 keys() {
     local w=$1; shift

@@ -88,6 +88,7 @@ FormWidget::FormWidget(Form* face, const FormDef& def) : QWidget(nullptr), face_
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Resolve(def.font.colour, pal));
     setPalette(pal);
+    desktopPalette_ = pal;
     if (!def.scrollExtent.IsEmpty()) {
         // Contents keep their places; scroll bars appear once the client area is smaller than they are.
         auto* area = new QScrollArea(this);
@@ -136,29 +137,9 @@ void FormWidget::Place() {
     checkFrame_ = true;
 }
 
-void FormWidget::ChooseColours() {
-    const QColor navy = Resolve(clNavy, {}), red = Resolve(clRed, {});
-    for (const QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<const QAbstractButton*>(control) != nullptr &&
-            qobject_cast<const QRadioButton*>(control) == nullptr)
-            continue;  // a push button's caption stands on its own face
-        const QColor text = control->palette().color(QPalette::WindowText);
-        if (text != navy && text != red) continue;
-        // What shows behind a text is the colour of the nearest panel, or of the form itself.
-        const Colour* behind = &def_.colour;
-        for (const QWidget* up = control->parentWidget(); up != nullptr && up != this; up = up->parentWidget()) {
-            if (const auto* panel = qobject_cast<const PanelWidget*>(up)) {
-                behind = &panel->Background();
-                break;
-            }
-        }
-        if (behind->IsDesktops() &&
-            rules::Contrast(FromQt(text), FromQt(Resolve(*behind, palette()))) < rules::kReadableContrast) {
-            classic_ = true;
-            setPalette(ClassicPalette());
-            return;
-        }
-    }
+void FormWidget::ApplyColours() {
+    setPalette(face_->ClassicColours() ? ClassicPalette() : desktopPalette_);
+    update();
 }
 
 void FormWidget::FitOuterSize() {
@@ -166,7 +147,7 @@ void FormWidget::FitOuterSize() {
 }
 
 void FormWidget::Present() {
-    if (!placed_) ChooseColours();
+    if (!placed_) ApplyColours();
     Place();
     if (def_.owner == Owner::CurrentForm) OpenOver(this, Widget(Application::Instance().CurrentForm()));
     show();
@@ -261,13 +242,13 @@ void FormWidget::SettleFrame() {
 
 void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Resolve(def_.colour, palette(), classic_));
+    painter.fillRect(rect(), Resolve(def_.colour, palette(), face_->ClassicColours()));
     Application::Instance().FramePainted();
 }
 
 bool FormWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        Application::Instance().MakeCurrent(face_);  // a repeat changes nothing
+        Application::Instance().PlatformActivated(face_);  // a repeat changes nothing
     return QWidget::event(event);
 }
 
@@ -294,7 +275,7 @@ Form::~Form() { Application::Instance().Unregister(this); }
 void Form::Present() { Widget(this)->Present(); }
 void Form::Hide() { Widget(this)->hide(); }
 bool Form::OnScreen() const { return Widget(this)->isVisible(); }
-bool Form::ClassicColours() const { return Widget(this)->ClassicColours(); }
+void Form::ApplyColours() { Widget(this)->ApplyColours(); }
 bool Form::RestoreFocus() { return Widget(this)->RestoreFocus(); }
 void Form::FocusFirstTabStop() { Widget(this)->FocusFirstTabStop(); }
 void Form::BringToFront() {
@@ -302,5 +283,7 @@ void Form::BringToFront() {
     Widget(this)->activateWindow();
 }
 void Form::ReleaseHiddenFrame() { Widget(this)->ReleaseHiddenFrame(); }
+// Qt's application-modal box keeps input from every other window itself.
+void Form::SetTakesInput(bool) {}
 
 }  // namespace toolkit

@@ -31,7 +31,8 @@ public:
     void FocusSibling(QWidget* from, bool forward);
     void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
 
-    bool ClassicColours() const { return classic_; }
+    // In the program's scheme, as it is now (Application::ClassicColours).
+    void ApplyColours();
     bool RestoreFocus();
     void ReleaseHiddenFrame();
 
@@ -50,9 +51,6 @@ protected:
 
 private:
     void Place();
-    // Decided once, before the first show: the classic colours when the desktop's would leave a navy or
-    // red text less readable than rules::kReadableContrast.
-    void ChooseColours();
     // A window given by its outer size gets the client area that leaves room for the frame.
     void FitOuterSize();
     // Once the real frame is known: placed again with it, if it is not the frame the form was placed with.
@@ -65,7 +63,7 @@ private:
     bool placed_ = false;
     bool holdsHiddenFrame_ = false;
     bool checkFrame_ = false;
-    bool classic_ = false;
+    QPalette desktopPalette_;  // the desktop's, with the form's text colour
     QWidget* client_ = nullptr;
 };
 

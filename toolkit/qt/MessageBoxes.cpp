@@ -104,9 +104,8 @@ void ShowInformation(std::string_view text) {
         box->setWindowModality(Qt::ApplicationModal);
     }
     box->setText(qt::ToQt(text));
+    const Application::ModalBox modal;
     box->exec();
-    // Some platforms do not give the activation back; the form was current all along, so no handler runs.
-    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 }  // namespace toolkit

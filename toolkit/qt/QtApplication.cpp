@@ -191,11 +191,14 @@ void Application::Terminate() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+Rgb Application::DesktopColour(Colour colour) const { return qt::FromQt(qt::Resolve(colour, QApplication::palette())); }
+
 void Application::ShowError(const std::string& message) const {
     try {
         QMessageBox box(QMessageBox::Critical, qt::ToQt(title_), qt::ToQt(message), QMessageBox::Ok,
                         qt::Widget(current_));
         qt::NameNoticeIcon(&box);
+        const ModalBox modal;
         box.exec();
     } catch (...) {  // NOLINT(bugprone-empty-catch): the error box itself failed
         // Nothing sensible is left to tell; the program goes on.

@@ -77,8 +77,7 @@ PanelWidget::PanelWidget(QWidget* parent, const QString& name, QRect rect, Colou
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const auto* form = qobject_cast<const FormWidget*>(window());
-    painter.fillRect(rect(), Resolve(colour_, palette(), form != nullptr && form->ClassicColours()));
+    painter.fillRect(rect(), Resolve(colour_, palette(), Application::Instance().ClassicColours()));
     if (bevel_ == Panel::Bevel::Raised) {
         // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
         const QPalette& pal = palette();
@@ -280,6 +279,7 @@ Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view
     : TextControl(parent, name) {
     native_ = new Native(new qt::TextWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font, options,
                                             qt::TextWidget::Kind::Label));
+    textColour_ = font.colour;
 }
 
 StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
@@ -287,6 +287,7 @@ StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::s
     : TextControl(parent, name) {
     native_ = new Native(new qt::TextWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font, options,
                                             qt::TextWidget::Kind::StaticText));
+    textColour_ = font.colour;
 }
 
 void StaticText::SetSizing(TextOptions options) { Widget(this)->SetSizing(options); }
@@ -294,6 +295,7 @@ void StaticText::SetSizing(TextOptions options) { Widget(this)->SetSizing(option
 RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font)
     : Control(parent, name) {
     native_ = new Native(new qt::RadioWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font));
+    textColour_ = font.colour;
 }
 bool RadioButton::Checked() const { return Widget(this)->isChecked(); }
 void RadioButton::SetChecked(bool checked) { Widget(this)->setChecked(checked); }

@@ -34,4 +34,13 @@ Rgb ClassicColour(Colour colour) {
     return colour.Fixed();
 }
 
+bool NeedsClassicScheme(std::span<const TextOnGround> texts, const std::function<Rgb(Colour)>& desktop) {
+    return std::any_of(texts.begin(), texts.end(), [&desktop](const TextOnGround& t) {
+        if (t.text.IsDesktops() || !t.ground.IsDesktops()) return false;
+        const Rgb text = t.text.Fixed();
+        return Contrast(text, desktop(t.ground)) < kReadableContrast &&
+               Contrast(text, ClassicColour(t.ground)) >= kReadableContrast;
+    });
+}
+
 }  // namespace toolkit::rules

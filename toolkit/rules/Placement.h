@@ -7,11 +7,6 @@
 #include <optional>
 #include <vector>
 
-namespace toolkit {
-// Where a form goes when it is first shown: the centre of the whole desktop, or of one screen.
-enum class Placement { DesktopCenter, ScreenCenter };
-}  // namespace toolkit
-
 namespace toolkit::rules {
 
 // The top-left of a window of outer size `outer` (frame included) centred on `screen`; neither

@@ -47,10 +47,9 @@ public:
     // Of a form.
     Control* windowLabel = nullptr;  // said in place of the caption
     bool placed = false;
-    bool classic = false;
     bool painted = false;
-    HWND lastFocus = nullptr;
     int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
+    HWND lastFocus = nullptr;
 };
 
 namespace win32 {
@@ -82,7 +81,7 @@ int LineHeight(const Font& font, int dpi);
 COLORREF Resolve(Colour colour, bool classic);
 // What shows behind a control: the colour of its nearest panel, or of its form.
 Colour BackgroundOf(const Control* control);
-bool ClassicOf(const Control* control);
+bool ClassicOf(const Control* control);  // the program's scheme (Application::ClassicColours)
 
 // The classes of the backend's windows.
 extern const wchar_t* const kFormClass;

@@ -175,11 +175,7 @@ Colour BackgroundOf(const Control* control) {
     return clGradientInactiveCaption;
 }
 
-bool ClassicOf(const Control* control) {
-    const Control* top = control;
-    while (top->Parent() != nullptr) top = top->Parent();
-    return top->Handle()->kind == Native::Kind::Form && top->Handle()->classic;
-}
+bool ClassicOf(const Control*) { return Application::Instance().ClassicColours(); }
 
 }  // namespace win32
 
@@ -258,8 +254,14 @@ void Application::Terminate() {
     PostQuitMessage(0);  // the loop ends once the running handler has returned
 }
 
+Rgb Application::DesktopColour(Colour colour) const {
+    const COLORREF rgb = Resolve(colour, false);
+    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+}
+
 void Application::ShowError(const std::string& message) const {
     const Form* owner = CurrentForm();
+    const ModalBox modal;
     MessageBoxW(owner != nullptr ? WindowOf(owner) : platform_->window, Wide(message).c_str(), Wide(title_).c_str(),
                 MB_OK | MB_ICONERROR);
 }

@@ -423,6 +423,7 @@ Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view
     native_->font = font;
     native_->options = options;
     native_->text = text;
+    textColour_ = font.colour;
     LayOut(native_);
     MakeChild(native_, parent, kTextClass, Wide(text), 0);
 }
@@ -435,6 +436,7 @@ StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::s
     native_->font = font;
     native_->options = options;
     native_->text = text;
+    textColour_ = font.colour;
     LayOut(native_);
     JoinTabOrder(native_, parent);
     MakeChild(native_, parent, kTextClass, Wide(text), 0);
@@ -450,6 +452,7 @@ RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std:
     native_ = new Native(Native::Kind::Radio, this);
     native_->bounds = rect;
     native_->font = font;
+    textColour_ = font.colour;
     native_->text = text;
     JoinTabOrder(native_, parent);
     MakeChild(native_, parent, L"BUTTON", Wide(text), BS_RADIOBUTTON);

@@ -5,6 +5,7 @@
 #include "rules/InputGate.h"
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
+#include "rules/ScrollBars.h"
 #include "rules/Spoken.h"
 
 #include <algorithm>
@@ -204,41 +205,22 @@ void UpdateScrollRanges(Form* form) {
     if (extent.IsEmpty()) return;
     HWND hwnd = WindowOf(form);
     const int dpi = DpiOf(form);
+    // The client as it would be with no bar: the bars shown now have taken their room out of it.
     RECT client;
     GetClientRect(hwnd, &client);
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    const Size bar{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+    const Size area{client.right + ((style & WS_VSCROLL) != 0 ? bar.width : 0),
+                    client.bottom + ((style & WS_HSCROLL) != 0 ? bar.height : 0)};
+    const rules::ScrollView view = rules::ViewFor(area, {Scaled(extent.width, dpi), Scaled(extent.height, dpi)}, bar);
+    // A page as large as the range hides its bar.
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, Scaled(extent.height, dpi) - 1,
-                    static_cast<UINT>(client.bottom)};
+                    static_cast<UINT>(view.vertical ? view.page.height : area.height + 1)};
     SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
     info.nMax = Scaled(extent.width, dpi) - 1;
-    info.nPage = static_cast<UINT>(client.right);
+    info.nPage = static_cast<UINT>(view.horizontal ? view.page.width : area.width + 1);
     SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
     PlaceContents(form);
-}
-
-// Decided once, before the first show: the design's light scheme where the desktop's colours would leave a
-// navy or red text less readable than the rules allow.
-bool NeedsClassicColours(Form* form) {
-    bool classic = false;
-    std::vector<Native*> texts;
-    const std::function<void(Control*)> walk = [&](Control* container) {
-        for (HWND child = GetWindow(WindowOf(container), GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            Native* n = NativeOf(child);
-            if (n == nullptr || n->control == nullptr) continue;
-            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText || n->kind == Native::Kind::Radio)
-                texts.push_back(n);
-            if (GetWindow(child, GW_CHILD) != nullptr) walk(n->control);
-        }
-    };
-    walk(form);
-    for (const Native* n : texts) {
-        if (n->font.colour != clNavy && n->font.colour != clRed) continue;
-        const COLORREF back = Resolve(BackgroundOf(n->control), false);
-        const Rgb text = n->font.colour.Fixed();
-        if (rules::Contrast(text, {GetRValue(back), GetGValue(back), GetBValue(back)}) < rules::kReadableContrast)
-            classic = true;
-    }
-    return classic;
 }
 
 // On a screen of another density: every control at the new scale, and the frame where Windows suggests, which
@@ -269,7 +251,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        HBRUSH back = CreateSolidBrush(Resolve(form->Definition().colour, n->classic));
+        HBRUSH back = CreateSolidBrush(Resolve(form->Definition().colour, form->ClassicColours()));
         FillRect(dc, &ps.rcPaint, back);
         DeleteObject(back);
         EndPaint(hwnd, &ps);
@@ -284,9 +266,9 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             if (focus != nullptr && IsChild(hwnd, focus)) n->lastFocus = focus;
             return 0;
         }
+        if (!app.PlatformActivated(form)) return 0;  // a repeat changes nothing
         // Back from a message box or another program: the focus returns where it was.
         if (!form->RestoreFocus()) form->FocusFirstTabStop();
-        app.MakeCurrent(form);  // a repeat changes nothing
         return 0;
     case WM_CLOSE:
         // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
@@ -334,8 +316,39 @@ bool PreFilter(MSG& msg) {
     if (!keyboard && !mouse) return false;
     Form* form = FormOf(msg.hwnd);
     if (form == nullptr) return false;  // message boxes keep the platform's own keys
-    // Input still queued for a form that has left the screen goes nowhere.
-    if (!rules::FormTakesInput(form->OnScreen())) return true;
+    rules::Input input;
+    switch (msg.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        input.kind = rules::InputKind::Press;
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        input.kind = rules::InputKind::Release;
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        input.kind = rules::InputKind::Key;
+        break;
+    default:
+        break;
+    }
+    if (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Release) {
+        // Where the button went down, from the message itself: a message posted to a control carries the
+        // pointer's place at the time, not the control's.
+        POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        ClientToScreen(msg.hwnd, &at);
+        input.at = {at.x, at.y};
+    }
+    input.ms = msg.time;
+    input.doubleClickMs = static_cast<int>(GetDoubleClickTime());
+    input.doubleClickSlop = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
+    if (!Application::Instance().FormTakesInput(form, input)) return true;
     if (msg.message != WM_KEYDOWN) return false;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool other = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
@@ -408,7 +421,6 @@ Form::~Form() { Application::Instance().Unregister(this); }
 void Form::Present() {
     if (!native_->placed) {
         native_->placed = true;
-        native_->classic = NeedsClassicColours(this);
         const Form* active = Application::Instance().CurrentForm();
         std::optional<Rect> opener;
         if (active != nullptr) opener = WindowRect(WindowOf(active));
@@ -426,7 +438,9 @@ void Form::Hide() {
     Application::Instance().FormHidden(this);
 }
 
-bool Form::ClassicColours() const { return native_->classic; }
+void Form::ApplyColours() {
+    RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 bool Form::OnScreen() const { return IsWindowVisible(native_->hwnd) != FALSE; }
 
@@ -445,6 +459,10 @@ void Form::BringToFront() {
     SetActiveWindow(native_->hwnd);
 }
 
-void Form::ReleaseHiddenFrame() {}  // a hidden window keeps nothing on screen here
+void Form::ReleaseHiddenFrame() {}
+
+void Form::SetTakesInput(bool takes) {
+    EnableWindow(native_->hwnd, takes ? TRUE : FALSE);
+}  // a hidden window keeps nothing on screen here
 
 }  // namespace toolkit

@@ -41,13 +41,14 @@ void ShowInformation(std::string_view text) {
     Form* owner = Application::Instance().CurrentForm();
     HWND ownerWindow = owner != nullptr ? WindowOf(owner) : ApplicationWindow();
     centring = SetWindowsHookExW(WH_CBT, CentreOnPrimary, nullptr, GetCurrentThreadId());
-    MessageBoxW(ownerWindow, Wide(text).c_str(), L"Information", MB_OK | MB_ICONINFORMATION);
+    {
+        const Application::ModalBox modal;
+        MessageBoxW(ownerWindow, Wide(text).c_str(), L"Information", MB_OK | MB_ICONINFORMATION);
+    }
     if (centring != nullptr) {
         UnhookWindowsHookEx(centring);
         centring = nullptr;
     }
-    // The form was current all along: no handler runs, it only gets the keyboard back.
-    if (owner != nullptr && owner->OnScreen()) SetActiveWindow(ownerWindow);
 }
 
 bool OpenWithDesktop(const std::string& address) {
