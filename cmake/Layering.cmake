@@ -3,14 +3,9 @@
 # Fails the configure step where a header or source in the calling folder has an #include whose target
 # matches `pattern`; an edit to those files re-runs the check before the next build.
 function(refuse_includes pattern what)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
-  foreach(source IN LISTS sources)
-    file(STRINGS ${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*${pattern}")
-    if(hits)
-      message(FATAL_ERROR "${what}: ${source}: ${hits}")
-    endif()
-  endforeach()
+  file(GLOB sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  refuse_includes_in("${sources}" "${pattern}" "${what}")
 endfunction()
 
 # The same over the named files of the calling folder.

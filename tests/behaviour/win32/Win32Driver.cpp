@@ -2,6 +2,7 @@
 // the thread's queue and handled by the program's own loop.
 #include "Driver.h"
 
+#include "MessageBoxUp.h"
 #include "win32/Native.h"
 
 #include <oleacc.h>
@@ -28,22 +29,6 @@ std::wstring TextOf(HWND hwnd) {
     wchar_t text[1024] = {};
     GetWindowTextW(hwnd, text, 1024);
     return text;
-}
-
-// The message box of the program's thread that is up, if one is.
-HWND FindBox() {
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) -> BOOL {
-            wchar_t cls[16] = {};
-            GetClassNameW(hwnd, cls, 16);
-            if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(found) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box;
 }
 
 // One turn of the program's loop over what is queued; false when nothing was.
@@ -238,7 +223,7 @@ void Activate(const toolkit::Form* form) {
     Settle();
 }
 
-bool ModalBoxUp() { return FindBox() != nullptr; }
+bool ModalBoxUp() { return MessageBoxUp() != nullptr; }
 
 void CloseFromFrame(const toolkit::Form* form) {
     PostMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -262,7 +247,7 @@ struct BoxWatch::Watching {
     }
 
     void Look() {
-        HWND box = FindBox();
+        HWND box = MessageBoxUp();
         if (box == nullptr) return;
         // Marked on the window itself: a box that comes up next may be given the same handle.
         if (GetPropW(box, kAnswered) != nullptr) {

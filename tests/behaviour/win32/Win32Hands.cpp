@@ -2,6 +2,7 @@
 #include "Driver.h"
 #include "Hands.h"
 
+#include "MessageBoxUp.h"
 #include "win32/Native.h"
 
 #include <algorithm>
@@ -46,23 +47,8 @@ namespace {
 std::function<void()> boxAct;
 bool boxDone = false;
 
-HWND BoxUp() {
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) -> BOOL {
-            wchar_t cls[16] = {};
-            GetClassNameW(hwnd, cls, 16);
-            if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(found) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box;
-}
-
 void CALLBACK LookForBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = BoxUp();
+    HWND box = MessageBoxUp();
     if (box == nullptr || boxDone) return;
     KillTimer(nullptr, timer);
     boxDone = true;
