@@ -520,8 +520,17 @@ class KwinView:
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         plugin = "taviron-test-%d" % self.scripts
-        reply = self.session.bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
-                                           self.GLib.Variant("(ss)", (path, plugin)), None, 0, 5000, None)
+        # kwin owns its bus name a moment before it registers /Scripting: wait for the object itself.
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                reply = self.session.bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                                                   self.GLib.Variant("(ss)", (path, plugin)), None, 0, 5000, None)
+                break
+            except self.GLib.Error as e:
+                if "UnknownObject" not in str(e) or time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
         number = reply.unpack()[0]
         check(number >= 0, "kwin did not load the test's script")
         # The script's object: /Scripting/ScriptN on kwin 6, /N on kwin 5.
