@@ -1,7 +1,11 @@
-// The components' ownership: each deletes what was created in it, the last created first, then its native.
+// The components' ownership (each deletes what was created in it, the last created first, then its native) and
+// the controls' state, which the setters change before they ask the backend to show it.
 #include "Controls.h"
 
+#include "Accessibility.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
@@ -9,17 +13,118 @@ Component::Component(Component* owner) : owner_(owner) {
     if (owner != nullptr) owner->owned_.push_back(this);
 }
 
-Component::~Component() {
+Component::~Component() { ReleaseParts(); }
+
+void Component::ReleaseParts() {
     const std::vector<Component*> owned = std::move(owned_);
+    owned_.clear();
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         (*it)->owner_ = nullptr;
         delete *it;
     }
     if (owner_ != nullptr)
         owner_->owned_.erase(std::remove(owner_->owned_.begin(), owner_->owned_.end(), this), owner_->owned_.end());
-    ReleaseNative(native_);
+    owner_ = nullptr;
+    ReleaseNative(std::exchange(native_, nullptr));
 }
 
 Control::Control(Control* parent, std::string_view name) : Component(parent), name_(name) {}
+
+void MarkHeading(Control* text) { text->heading_ = true; }
+
+void Control::SetBounds(Rect bounds) {
+    defined_ = bounds_ = bounds;
+    ShowBounds();
+}
+
+void Control::SetAccessibleName(std::string_view name) {
+    accessibleName_ = name;
+    ShowAccessibleName();
+}
+
+void Control::SetAccessibleDescription(std::string_view description) {
+    if (accessibleDescription_ == description) return;  // told once, not again at every update
+    accessibleDescription_ = description;
+    ShowAccessibleDescription();
+}
+
+Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
+    : Control(parent, name), colour_(colour), bevel_(bevel) {
+    defined_ = bounds_ = rect;
+    MakeNative();
+}
+
+TextControl::TextControl(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+                         TextOptions options, rules::TextSizing sized)
+    : Control(parent, name), options_(options), text_(text), sized_(sized) {
+    defined_ = bounds_ = rect;
+    font_ = font;
+    textColour_ = font.colour;
+}
+
+Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+             TextOptions options)
+    : TextControl(parent, name, rect, text, font, options, rules::TextSizing::Lines) {
+    MakeNative();
+    LayOut();
+}
+
+StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+                       TextOptions options)
+    : TextControl(parent, name, rect, text, font, options, rules::TextSizing::Line) {
+    MakeNative();
+    LayOut();
+}
+
+void TextControl::SetText(std::string_view text) {
+    text_ = text;
+    ShowText();
+    LayOut();
+}
+
+void TextControl::LayOut() {
+    const rules::TextSizing sizing = (options_ & Fixed) != 0 ? rules::TextSizing::Box : sized_;
+    rules::TextLayout layout = rules::LayOutText(text_, defined_, sizing, (options_ & WordWrap) != 0, Metrics());
+    lines_ = std::move(layout.lines);
+    bounds_ = layout.bounds;
+    ShowLayout();
+}
+
+void StaticText::SetSizing(TextOptions options) {
+    options_ = options;
+    LayOut();
+}
+
+RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font)
+    : Control(parent, name), text_(text) {
+    defined_ = bounds_ = rect;
+    font_ = font;
+    textColour_ = font.colour;
+    MakeNative();
+}
+
+BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font)
+    : Control(parent, name), caption_(caption) {
+    defined_ = bounds_ = rect;
+    font_ = font;
+    MakeNative();
+}
+
+Button::Button(Control* parent, std::string_view name, Rect rect, std::string_view caption)
+    : BitBtn(parent, name, rect, caption, DefaultFont()) {}
+
+void BitBtn::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    ShowCaption();
+}
+
+Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
+             std::string_view description, Fit fit)
+    : Control(parent, name), picture_(picture), fit_(fit) {
+    defined_ = bounds_ = rect;
+    accessibleName_ = shortName;
+    accessibleDescription_ = description;
+    MakeNative();
+}
 
 }  // namespace toolkit

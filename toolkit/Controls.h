@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 #include "Style.h"
+#include "rules/TextWrap.h"
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,9 @@ public:
 protected:
     explicit Component(Component* owner);
     Native* native_ = nullptr;  // made by the backend's constructor of the concrete component
+    // Deletes what was made in this component, leaves its owner, then frees its native, now: called first by
+    // a component whose native draws from its own members, so that it never does so while they are destroyed.
+    void ReleaseParts();
 
 private:
     // Frees what the backend made for a component; each backend defines it.
@@ -47,7 +51,10 @@ public:
     const std::string& Name() const { return name_; }
     Control* Parent() const { return static_cast<Control*>(Owner()); }
 
-    Rect Bounds() const;  // within the parent
+    // Within the parent, in the design's pixels: where the control is now, and where it was defined to be (a
+    // text sized to its text keeps the defined corner). SetBounds defines it anew.
+    Rect Bounds() const { return bounds_; }
+    Rect Defined() const { return defined_; }
     void SetBounds(Rect bounds);
     // Shown with its window, or not; Visible() is whether it shows when its window does.
     void SetVisible(bool visible);
@@ -60,6 +67,11 @@ public:
     // What assistive technology says for the control, beyond what it shows.
     void SetAccessibleName(std::string_view name);
     void SetAccessibleDescription(std::string_view description);
+    const std::string& AccessibleName() const { return accessibleName_; }
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    // The font of its text or caption; the default one for a control with neither.
+    const Font& TextFont() const { return font_; }
+    bool Heading() const { return heading_; }  // see MarkHeading (Accessibility.h)
     // The colour of a text the control draws on its parent's ground (a label's, a static text's, an
     // option's); none for the others, a push button's caption standing on its own face.
     const std::optional<Colour>& TextColour() const { return textColour_; }
@@ -68,8 +80,19 @@ protected:
     Control(Control* parent, std::string_view name);
     std::optional<Colour> textColour_;
 
+    // The control's state, held here alone; the backend reads it to make and show its native control.
+    Rect defined_, bounds_;
+    Font font_ = DefaultFont();
+    std::string accessibleName_, accessibleDescription_;
+    // The backend's part of the setters: its native control shows the state as it now is.
+    void ShowBounds();
+    void ShowAccessibleName();
+    void ShowAccessibleDescription();
+
 private:
+    friend void MarkHeading(Control* text);
     std::string name_;
+    bool heading_ = false;
 };
 
 enum TextOption {
@@ -84,21 +107,43 @@ public:
     enum class Bevel { None, Raised };
     Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel = Bevel::None);
     Colour Background() const { return colour_; }
+    Bevel Edge() const { return bevel_; }
 
 private:
+    void MakeNative();  // the backend's: makes its native control from the state, as each control below does
     Colour colour_;
+    Bevel bevel_;
 };
 
 // Lines of text painted exactly as written; shared by labels and static texts.
 class TextControl : public Control {
 public:
-    std::string Text() const;
+    const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
+    TextOptions Options() const { return options_; }
     // The lines as laid out, every blank kept.
-    std::vector<std::string> Lines() const;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // Lays the text out again by the design's rule (rules/TextWrap.h) in the backend's measure, as after a
+    // change of its text, its sizing or the density its window is drawn at, and shows it so.
+    void LayOut();
 
 protected:
-    TextControl(Control* parent, std::string_view name);
+    // `sized`: how it sizes itself when it is not fixed.
+    TextControl(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
+                TextOptions options, rules::TextSizing sized);
+    ~TextControl() override { ReleaseParts(); }
+    TextOptions options_;
+
+private:
+    // The backend's primitives: how the control's font measures where it is drawn; its native control placed
+    // and drawn anew with its lines; its native text changed (what assistive technology reads).
+    rules::TextMetrics Metrics() const;
+    void ShowLayout();
+    void ShowText();
+
+    std::string text_;
+    rules::TextSizing sized_;
+    std::vector<std::string> lines_;
 };
 
 // A label: a graphic control, never focused; sizes itself to its text unless fixed.
@@ -106,6 +151,9 @@ class Label : public TextControl {
 public:
     Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
           TextOptions options = 0);
+
+private:
+    void MakeNative();
 };
 
 // A static text: a windowed control; sized to its one line plus 4 pixels, or a fixed box that wraps and
@@ -117,14 +165,22 @@ public:
     static constexpr TextOptions SizedToText = 0;
     static constexpr TextOptions Box = Fixed | WordWrap;
     void SetSizing(TextOptions options);
+
+private:
+    void MakeNative();
 };
 
 // An option of a group of its siblings; the whole control answers a click, not only its mark and caption.
 class RadioButton : public Control {
 public:
     RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font);
+    const std::string& Text() const { return text_; }
     bool Checked() const;
     void SetChecked(bool checked);
+
+private:
+    void MakeNative();
+    std::string text_;
 };
 
 // A push button with a coloured caption and no glyph.
@@ -133,10 +189,16 @@ public:
     BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
     // Presses the button as a click would.
     void Click();
+
+private:
+    void MakeNative();
+    void ShowCaption();  // the backend's: its native control shows the caption
+
+    std::string caption_;
 };
 
 // A plain push button in its window's font.
@@ -153,6 +215,14 @@ public:
     // The short name and the description of what the picture shows are for assistive technology.
     Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
           std::string_view description, Fit fit = Fit::Natural);
+    ~Image() override { ReleaseParts(); }
+    const std::string& Picture() const { return picture_; }
+    Fit Fitting() const { return fit_; }
+
+private:
+    void MakeNative();
+    std::string picture_;
+    Fit fit_;
 };
 
 // Moves a windowed control to a place of its parent's tab order; the others keep their order.

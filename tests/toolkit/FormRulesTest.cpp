@@ -288,15 +288,22 @@ TEST(FormRules, CaptionsKeepEveryBlank) {
 }
 
 TEST(TextWrap, CountsEveryBlankTrailingOnesIncluded) {
-    QFont font = qt::ToQFont(TimesNewRoman(19, clWhite));
-    const QFontMetrics metrics(font);
-    const QString text = QStringLiteral("Тавирон.    Выпуск 3.     ");
-    ASSERT_GT(metrics.horizontalAdvance(text), 190);  // fits only if the trailing blanks are dropped
-    const QStringList lines = qt::WrapText(text, font, 190);
-    EXPECT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines.join(QString()), text);
-    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 190);
-    // A word wider than the box stands alone; nothing is lost.
-    const QStringList narrow = qt::WrapText(QStringLiteral("  два  слова "), font, 1);
-    EXPECT_EQ(narrow, (QStringList{QStringLiteral("  "), QStringLiteral("два  "), QStringLiteral("слова ")}));
+    const Font font = TimesNewRoman(19, clWhite);
+    const QFontMetrics metrics(qt::ToQFont(font));
+    const std::string text = "Тавирон.    Выпуск 3.     ";
+    ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(text)), 190);  // fits only if trailing blanks go
+    Form form({.name = "F", .caption = "F", .size = {300, 200}});
+    auto* label = new Label(&form, "L", {5, 5, 190, 60}, text, font, Fixed | WordWrap);
+    ASSERT_EQ(label->Lines().size(), 2u);
+    std::string joined;
+    for (const std::string& line : label->Lines()) {
+        joined += line;
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), 190) << line;
+    }
+    EXPECT_EQ(joined, text);
+    // A word wider than the box stands alone; nothing is lost. The box is kept, whatever its lines.
+    auto* narrow = new Label(&form, "N", {5, 70, 1, 20}, "  два  слова ", font, Fixed | WordWrap);
+    EXPECT_EQ(narrow->Lines(), (std::vector<std::string>{"  ", "два  ", "слова "}));
+    EXPECT_EQ(narrow->Bounds(), Rect(5, 70, 1, 20));
+    EXPECT_EQ(qt::FromQt(Widget(narrow)->geometry()), narrow->Bounds());
 }

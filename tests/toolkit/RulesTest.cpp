@@ -1,6 +1,6 @@
 // The design's rules as the backends share them, without any platform: keys, tab stops, the wrap, contrast,
 // which placement rule a form is shown by, what a screen reader is told of texts, the input gate and the
-// scroll bars.
+// scroll bars, the text boxes.
 #include "rules/Colours.h"
 #include "rules/InputGate.h"
 #include "rules/Keyboard.h"
@@ -92,6 +92,41 @@ TEST(TextWrapRule, EveryBlankStaysInSomeLineAndLongWordsStandAlone) {
         std::string joined;
         for (const std::string& line : lines) joined += line;
         EXPECT_EQ(joined, c.text);
+    }
+}
+
+TEST(TextBoxRule, EachSizingTakesItsBoxFromTheDefinedCorner) {
+    // Two pixels per byte and lines of ten, so that widths, heights and the 4-pixel padding tell apart.
+    const TextMetrics metrics{[](std::string_view piece) { return 2 * static_cast<int>(piece.size()); }, 10};
+    const Rect defined{7, 9, 16, 15};
+    struct Case {
+        std::string text;
+        TextSizing sizing;
+        bool wrap;
+        std::vector<std::string> lines;
+        Rect bounds;
+    };
+    const Case cases[] = {
+        // A static text: its one line plus 4 pixels, never wrapped, however narrow its definition.
+        {"abc", TextSizing::Line, false, {"abc"}, {7, 9, 10, 14}},
+        {"one two three", TextSizing::Line, true, {"one two three"}, {7, 9, 30, 14}},
+        {"", TextSizing::Line, false, {""}, {7, 9, 4, 4}},  // no line to show: the padding alone
+        // A label: as wide as its widest line, as high as its lines.
+        {"one two three", TextSizing::Lines, true, {"one two ", "three"}, {7, 9, 16, 20}},
+        {"one two three", TextSizing::Lines, false, {"one two three"}, {7, 9, 26, 10}},
+        {"ab", TextSizing::Lines, true, {"ab"}, {7, 9, 4, 10}},
+        {"", TextSizing::Lines, true, {""}, {7, 9, 0, 10}},
+        // A fixed box keeps its definition; the lines below its bottom are kept, for the painting to cut off.
+        {"one two three", TextSizing::Box, true, {"one two ", "three"}, defined},
+        {"one two three", TextSizing::Box, false, {"one two three"}, defined},
+        {"", TextSizing::Box, true, {""}, defined},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = LayOutText(c.text, defined, c.sizing, c.wrap, metrics);
+        const std::string what =
+            '"' + c.text + "\" sizing " + std::to_string(static_cast<int>(c.sizing)) + (c.wrap ? " wrapped" : "");
+        EXPECT_EQ(layout.lines, c.lines) << what;
+        EXPECT_EQ(layout.bounds, c.bounds) << what;
     }
 }
 

@@ -38,7 +38,7 @@ QString TextsWithin(const QWidget* container) {
 }
 
 QString HeadingsWithin(const QWidget* window) {
-    return TextsInTurn(window, [](const TextWidget* text) { return text->property(kHeading).toBool(); });
+    return TextsInTurn(window, [](const TextWidget* text) { return text->Face()->Heading(); });
 }
 
 QAccessibleInterface* Interface(QObject* object) {
@@ -117,7 +117,8 @@ public:
     }
 
     QAccessible::Role role() const override {
-        if (kind_ == Kind::Text && widget()->property(kHeading).toBool()) return QAccessible::Heading;
+        if (kind_ == Kind::Text && static_cast<const TextWidget*>(widget())->Face()->Heading())
+            return QAccessible::Heading;
         return QAccessibleWidget::role();
     }
 
@@ -403,8 +404,6 @@ void AccessibleGroup::SetLabel(Control* label) {
     label_ = label;
     static_cast<qt::GroupObject*>(native_->Object())->SetLabel(qt::Widget(label));
 }
-
-void MarkHeading(Control* text) { qt::Widget(text)->setProperty(qt::kHeading, true); }
 
 void LabelWindow(Form* window, Control* label) {
     qt::Widget(window)->setProperty(qt::kLabelledBy, QVariant::fromValue<QObject*>(qt::Widget(label)));

@@ -29,7 +29,6 @@ void InstallAccessibleInterfaces();
 // The properties by which widgets tell the interfaces what they are.
 inline constexpr const char* kGroup = "toolkitAccessibleGroup";
 inline constexpr const char* kLabelFor = "toolkitLabelsGroup";
-inline constexpr const char* kHeading = "toolkitHeading";
 inline constexpr const char* kLabelledBy = "toolkitLabelledBy";
 
 // What stands for a face AccessibleGroup: the object whose interface is the group.

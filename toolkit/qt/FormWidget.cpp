@@ -59,7 +59,10 @@ std::vector<Rect> ScreenRects() {
 // The contents of a form's scroll box, as the face sees them: the parent of the form's controls.
 class ScrollContents : public Control {
 public:
-    ScrollContents(Form* form, QWidget* client) : Control(form, "Client") { native_ = new Native(client); }
+    ScrollContents(Form* form, QWidget* client) : Control(form, "Client") {
+        native_ = new Native(client);
+        defined_ = bounds_ = FromQt(client->geometry());
+    }
 };
 
 }  // namespace
@@ -266,6 +269,7 @@ using qt::Widget;
 Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
     auto* widget = new qt::FormWidget(this, def_);
     native_ = new Native(widget);
+    defined_ = bounds_ = qt::FromQt(widget->rect());  // its client area as made
     if (widget->Client() != widget) client_ = new qt::ScrollContents(this, widget->Client());
     Application::Instance().Register(this);
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -42,7 +41,6 @@ inline QString ToQt(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
-std::vector<std::string> FromQt(const QStringList& lines);
 inline QRect ToQt(Rect r) { return {r.x, r.y, r.width, r.height}; }
 inline QSize ToQt(Size s) { return {s.width, s.height}; }
 inline QPoint ToQt(Point p) { return {p.x, p.y}; }

@@ -35,27 +35,17 @@ void Define(QWidget* control, const QString& name, QRect rect) {
 
 }  // namespace
 
-std::vector<std::string> FromQt(const QStringList& lines) {
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString& line : lines) out.push_back(line.toStdString());
-    return out;
-}
-
-QStringList WrapText(const QString& text, const QFont& font, int width) {
-    // The same paragraphs stand on thirteen windows: lay each out once.
-    static QHash<QString, QStringList> laidOut;
-    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + text;
-    if (auto it = laidOut.constFind(key); it != laidOut.constEnd()) return *it;
+rules::TextMetrics MetricsOf(const QFont& font) {
+    // Shaping is costly and the same paragraphs stand on thirteen windows: each piece is measured once per font.
+    static QHash<QString, int> widths;
     const QFontMetrics metrics(font);
-    // Shaping is costly; words are measured one at a time, the blanks between them included.
-    const std::vector<std::string> lines = rules::WrapText(
-        text.toStdString(), [&metrics](std::string_view token) { return metrics.horizontalAdvance(ToQt(token)); },
-        width);
-    QStringList wrapped;
-    for (const std::string& line : lines) wrapped.append(ToQt(line));
-    laidOut.insert(key, wrapped);
-    return wrapped;
+    return {[metrics, prefix = font.key() + u'\x1f'](std::string_view piece) {
+                const QString text = ToQt(piece);
+                const QString key = prefix + text;
+                if (auto it = widths.constFind(key); it != widths.constEnd()) return *it;
+                return *widths.insert(key, metrics.horizontalAdvance(text));
+            },
+            metrics.height()};
 }
 
 QPixmap DecodePicture(const QString& resource) {
@@ -68,17 +58,16 @@ QPixmap DecodePicture(const QString& resource) {
 
 QString PictureResource(std::string_view picture) { return QStringLiteral(":/pictures/") + ToQt(picture); }
 
-PanelWidget::PanelWidget(QWidget* parent, const QString& name, QRect rect, Colour colour, Panel::Bevel bevel)
-    : QWidget(parent), colour_(colour), bevel_(bevel) {
-    Define(this, name, rect);
+PanelWidget::PanelWidget(QWidget* parent, const Panel* panel) : QWidget(parent), panel_(panel) {
+    Define(this, ToQt(panel->Name()), ToQt(panel->Bounds()));
     MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Resolve(colour_, palette(), Application::Instance().ClassicColours()));
-    if (bevel_ == Panel::Bevel::Raised) {
+    painter.fillRect(rect(), Resolve(panel_->Background(), palette(), Application::Instance().ClassicColours()));
+    if (panel_->Edge() == Panel::Bevel::Raised) {
         // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
         const QPalette& pal = palette();
         for (int ring = 0; ring < 2; ++ring) {
@@ -93,48 +82,14 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-TextWidget::TextWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font,
-                       TextOptions options, Kind kind)
-    : QLabel(parent), design_(rect), options_(options), kind_(kind) {
-    setObjectName(name);
+TextWidget::TextWidget(QWidget* parent, const TextControl* control, Kind kind) : QLabel(parent), control_(control) {
+    Define(this, ToQt(control->Name()), ToQt(control->Bounds()));
     setTextFormat(Qt::PlainText);
-    setFont(ToQFont(font));
-    SetTextColour(this, font.colour);
-    QLabel::setText(text);
+    setFont(ToQFont(control->TextFont()));
+    SetTextColour(this, control->TextFont().colour);
+    QLabel::setText(ToQt(control->Text()));  // what assistive technology reads
     if (kind == Kind::StaticText) MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
-    Layout();
-}
-
-void TextWidget::SetText(const QString& text) {
-    QLabel::setText(text);
-    Layout();
-    update();
-}
-
-void TextWidget::SetSizing(TextOptions options) {
-    options_ = options;
-    Layout();
-    update();
-}
-
-void TextWidget::Layout() {
-    const QFontMetrics metrics(font());
-    const bool wraps = (options_ & WordWrap) && (kind_ == Kind::Label || (options_ & Fixed));
-    lines_ = wraps ? WrapText(text(), font(), design_.width()) : QStringList{text()};
-    if (options_ & Fixed) {
-        setGeometry(design_);
-        return;
-    }
-    if (kind_ == Kind::StaticText) {
-        // Its one line plus 4 pixels each way.
-        const int textHeight = text().isEmpty() ? 0 : metrics.height();
-        setGeometry(design_.x(), design_.y(), metrics.horizontalAdvance(text()) + 4, textHeight + 4);
-        return;
-    }
-    int width = 0;
-    for (const QString& line : lines_) width = std::max(width, metrics.horizontalAdvance(line));
-    setGeometry(design_.x(), design_.y(), width, static_cast<int>(lines_.size()) * metrics.height());
 }
 
 void TextWidget::paintEvent(QPaintEvent*) {
@@ -146,8 +101,9 @@ void TextWidget::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     const QString fontKey = font().key() + u'\x1f';
     int top = 0;
-    for (const QString& line : lines_) {
+    for (const std::string& laidOut : control_->Lines()) {
         if (top >= height()) break;  // cut off at the bottom of the box
+        const QString line = ToQt(laidOut);
         auto it = shaped.find(fontKey + line);
         if (it == shaped.end()) {
             QStaticText text(line);
@@ -155,7 +111,7 @@ void TextWidget::paintEvent(QPaintEvent*) {
             text.prepare(QTransform(), font());
             it = shaped.insert(fontKey + line, text);
         }
-        const int x = (options_ & Centred) ? (width() - metrics.horizontalAdvance(line)) / 2 : 0;
+        const int x = (control_->Options() & Centred) ? (width() - metrics.horizontalAdvance(line)) / 2 : 0;
         painter.drawStaticText(QPoint(x, top), *it);
         top += metrics.height();
     }
@@ -190,20 +146,19 @@ void ButtonWidget::OnClick(std::function<void()> handler, OnFailure onFailure) {
     onFailure_ = onFailure;
 }
 
-ImageWidget::ImageWidget(QWidget* parent, const QString& name, QRect rect, const QString& resource,
-                         const QString& shortName, const QString& description, Image::Fit fit)
-    : QLabel(parent), resource_(resource), fit_(fit) {
-    Define(this, name, rect);
+ImageWidget::ImageWidget(QWidget* parent, const Image* image) : QLabel(parent), image_(image) {
+    Define(this, ToQt(image->Name()), ToQt(image->Bounds()));
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(shortName);
-    setAccessibleDescription(description);
+    setAccessibleName(ToQt(image->AccessibleName()));
+    setAccessibleDescription(ToQt(image->AccessibleDescription()));
 }
 
 QPixmap ImageWidget::Picture() const {
     // Thirteen windows show the same photograph: decode it once, and none before it is needed.
     static QHash<QString, QPixmap> decoded;
-    auto it = decoded.find(resource_);
-    if (it == decoded.end()) it = decoded.insert(resource_, DecodePicture(resource_));
+    const QString resource = PictureResource(image_->Picture());
+    auto it = decoded.find(resource);
+    if (it == decoded.end()) it = decoded.insert(resource, DecodePicture(resource));
     return *it;
 }
 
@@ -218,7 +173,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSize size = picture.deviceIndependentSize().toSize();
-    if (fit_ == Image::Fit::ShrinkToFit && (size.width() > width() || size.height() > height()))
+    if (image_->Fitting() == Image::Fit::ShrinkToFit && (size.width() > width() || size.height() > height()))
         size = size.scaled(this->size(), Qt::KeepAspectRatio);
     painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
 }
@@ -241,7 +196,6 @@ ImageWidget* Widget(const Image* image) { return Typed<ImageWidget>(image); }
 
 namespace toolkit {
 
-using qt::FromQt;
 using qt::ToQt;
 using qt::Widget;
 
@@ -251,75 +205,48 @@ void Component::ReleaseNative(Native* native) {
     delete native;
 }
 
-Rect Control::Bounds() const { return FromQt(Widget(this)->geometry()); }
-void Control::SetBounds(Rect bounds) { Widget(this)->setGeometry(ToQt(bounds)); }
+void Control::ShowBounds() { Widget(this)->setGeometry(ToQt(bounds_)); }
 void Control::SetVisible(bool visible) { Widget(this)->setVisible(visible); }
 bool Control::Visible() const {
     const QWidget* widget = Widget(this);
     return widget->isVisibleTo(widget->window());
 }
 void Control::Focus() { Widget(this)->setFocus(Qt::OtherFocusReason); }
-void Control::SetAccessibleName(std::string_view name) { Widget(this)->setAccessibleName(ToQt(name)); }
-void Control::SetAccessibleDescription(std::string_view description) {
-    Widget(this)->setAccessibleDescription(ToQt(description));
+void Control::ShowAccessibleName() { Widget(this)->setAccessibleName(ToQt(accessibleName_)); }
+void Control::ShowAccessibleDescription() { Widget(this)->setAccessibleDescription(ToQt(accessibleDescription_)); }
+
+void Panel::MakeNative() { native_ = new Native(new qt::PanelWidget(Widget(Parent()), this)); }
+
+rules::TextMetrics TextControl::Metrics() const { return qt::MetricsOf(Widget(this)->font()); }
+void TextControl::ShowLayout() {
+    Widget(this)->setGeometry(ToQt(bounds_));
+    Widget(this)->update();
+}
+void TextControl::ShowText() { Widget(this)->setText(ToQt(text_)); }
+
+void Label::MakeNative() {
+    native_ = new Native(new qt::TextWidget(Widget(Parent()), this, qt::TextWidget::Kind::Label));
+}
+void StaticText::MakeNative() {
+    native_ = new Native(new qt::TextWidget(Widget(Parent()), this, qt::TextWidget::Kind::StaticText));
 }
 
-Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
-    : Control(parent, name), colour_(colour) {
-    native_ = new Native(new qt::PanelWidget(Widget(parent), ToQt(name), ToQt(rect), colour, bevel));
-}
-
-TextControl::TextControl(Control* parent, std::string_view name) : Control(parent, name) {}
-std::string TextControl::Text() const { return FromQt(Widget(this)->text()); }
-void TextControl::SetText(std::string_view text) { Widget(this)->SetText(ToQt(text)); }
-std::vector<std::string> TextControl::Lines() const { return FromQt(Widget(this)->Lines()); }
-
-Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
-             TextOptions options)
-    : TextControl(parent, name) {
-    native_ = new Native(new qt::TextWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font, options,
-                                            qt::TextWidget::Kind::Label));
-    textColour_ = font.colour;
-}
-
-StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
-                       TextOptions options)
-    : TextControl(parent, name) {
-    native_ = new Native(new qt::TextWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font, options,
-                                            qt::TextWidget::Kind::StaticText));
-    textColour_ = font.colour;
-}
-
-void StaticText::SetSizing(TextOptions options) { Widget(this)->SetSizing(options); }
-
-RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font)
-    : Control(parent, name) {
-    native_ = new Native(new qt::RadioWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(text), font));
-    textColour_ = font.colour;
+void RadioButton::MakeNative() {
+    native_ = new Native(new qt::RadioWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(text_), font_));
 }
 bool RadioButton::Checked() const { return Widget(this)->isChecked(); }
 void RadioButton::SetChecked(bool checked) { Widget(this)->setChecked(checked); }
 
-BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font)
-    : Control(parent, name) {
-    native_ = new Native(new qt::ButtonWidget(Widget(parent), ToQt(name), ToQt(rect), ToQt(caption), font));
+void BitBtn::MakeNative() {
+    native_ = new Native(new qt::ButtonWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(caption_), font_));
 }
 void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
     Widget(this)->OnClick(std::move(handler), onFailure);
 }
-std::string BitBtn::Caption() const { return FromQt(Widget(this)->text()); }
-void BitBtn::SetCaption(std::string_view caption) { Widget(this)->setText(ToQt(caption)); }
+void BitBtn::ShowCaption() { Widget(this)->setText(ToQt(caption_)); }
 void BitBtn::Click() { Widget(this)->click(); }
 
-Button::Button(Control* parent, std::string_view name, Rect rect, std::string_view caption)
-    : BitBtn(parent, name, rect, caption, DefaultFont()) {}
-
-Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
-             std::string_view description, Fit fit)
-    : Control(parent, name) {
-    native_ = new Native(new qt::ImageWidget(Widget(parent), ToQt(name), ToQt(rect), qt::PictureResource(picture),
-                                             ToQt(shortName), ToQt(description), fit));
-}
+void Image::MakeNative() { native_ = new Native(new qt::ImageWidget(Widget(Parent()), this)); }
 
 void SetTabOrder(Control* control, int index) { qt::SetTabOrder(Widget(control), index); }
 

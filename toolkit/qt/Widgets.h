@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -19,8 +18,8 @@ enum class OnFailure;
 
 namespace toolkit::qt {
 
-// The rule's wrap of a text in a font (rules/TextWrap.h), laid out once per text, font and width.
-QStringList WrapText(const QString& text, const QFont& font, int width);
+// How a font measures (rules/TextWrap.h), each piece shaped once per font.
+rules::TextMetrics MetricsOf(const QFont& font);
 
 // A picture built into the program, decoded in the format its name gives (a null pixmap if it cannot be).
 QPixmap DecodePicture(const QString& resource);
@@ -30,15 +29,14 @@ QString PictureResource(std::string_view picture);
 class PanelWidget : public QWidget {
     Q_OBJECT
 public:
-    PanelWidget(QWidget* parent, const QString& name, QRect rect, Colour colour, Panel::Bevel bevel);
-    const Colour& Background() const { return colour_; }
+    PanelWidget(QWidget* parent, const Panel* panel);
+    Colour Background() const { return panel_->Background(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Colour colour_;
-    Panel::Bevel bevel_;
+    const Panel* panel_;
 };
 
 // Lines of text painted exactly as written; shared by labels and static texts.
@@ -46,22 +44,14 @@ class TextWidget : public QLabel {
     Q_OBJECT
 public:
     enum class Kind { Label, StaticText };
-    TextWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font,
-               TextOptions options, Kind kind);
-    QStringList Lines() const { return lines_; }
-    void SetText(const QString& text);
-    void SetSizing(TextOptions options);
+    TextWidget(QWidget* parent, const TextControl* control, Kind kind);
+    const TextControl* Face() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Layout();
-
-    QRect design_;
-    TextOptions options_;
-    Kind kind_;
-    QStringList lines_;
+    const TextControl* control_;  // what it shows: its text, lines and options
 };
 
 class RadioWidget : public QRadioButton {
@@ -91,8 +81,7 @@ private:
 class ImageWidget : public QLabel {
     Q_OBJECT
 public:
-    ImageWidget(QWidget* parent, const QString& name, QRect rect, const QString& resource, const QString& shortName,
-                const QString& description, Image::Fit fit);
+    ImageWidget(QWidget* parent, const Image* image);
     // Decoded once per picture, when a control showing it first needs it; shared by every control.
     QPixmap Picture() const;
 
@@ -101,8 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString resource_;
-    Image::Fit fit_;
+    const Image* image_;
 };
 
 }  // namespace toolkit::qt

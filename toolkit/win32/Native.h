@@ -18,7 +18,7 @@
 
 namespace toolkit {
 
-// A component's window and the definition it was made from; the window's user data points back here.
+// A component's window; the window's user data points back here, and its control holds what it shows.
 class Native {
 public:
     enum class Kind { Form, Contents, Panel, Label, StaticText, Radio, Button, Image, Group };
@@ -27,23 +27,11 @@ public:
     Kind kind;
     Control* control;  // none for a group
     HWND hwnd = nullptr;
-    Rect bounds;  // in the design's pixels, within the parent
-    Colour colour = clWindowText;
-    Panel::Bevel bevel = Panel::Bevel::None;
-    Font font;
-    TextOptions options = 0;
-    Rect design;  // a text control's box as defined
-    std::string text;
-    std::vector<std::string> lines;
-    std::string picture;
-    Image::Fit fit = Image::Fit::Natural;
     std::function<void()> click;
     OnFailure onFailure{};
     bool windowed = false;           // takes part in its parent's tab order
     std::vector<Control*> tabOrder;  // of a container: its windowed controls
-    std::string accessibleName, accessibleDescription;
-    bool heading = false;          // of a text
-    WNDPROC systemProc = nullptr;  // of a standard control: the system's procedure behind the toolkit's
+    WNDPROC systemProc = nullptr;    // of a standard control: the system's procedure behind the toolkit's
     // Of a form.
     Control* windowLabel = nullptr;  // said in place of the caption
     bool placed = false;
@@ -72,6 +60,7 @@ Native* NativeOf(HWND hwnd);
 Form* FormOf(HWND hwnd);  // the form whose window hwnd is, or holds
 HWND WindowOf(const Control* control);
 HWND ApplicationWindow();
+bool IsText(const Native* n);  // a label's or a static text's
 
 // A font at a density, made once per height; its widths and heights in the design's pixels.
 HFONT FontFor(const Font& font, int dpi);

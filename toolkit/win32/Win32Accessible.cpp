@@ -12,7 +12,7 @@
 namespace toolkit::win32 {
 namespace {
 
-bool IsText(const Native* n) { return n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText; }
+const std::string& TextOf(const Native* n) { return static_cast<const TextControl*>(n->control)->Text(); }
 
 // The toolkit's controls within `hwnd`, in the order of their windows.
 std::vector<const Native*> ControlsWithin(HWND hwnd) {
@@ -31,16 +31,17 @@ std::vector<const Native*> ControlsWithin(HWND hwnd) {
 std::string TextsWithin(HWND hwnd) {
     std::vector<std::string> texts;
     for (const Native* n : ControlsWithin(hwnd))
-        if (IsText(n) && IsWindowVisible(n->hwnd)) texts.push_back(n->text);
+        if (IsText(n) && IsWindowVisible(n->hwnd)) texts.push_back(TextOf(n));
     return rules::TextsInTurn(texts);
 }
 
 // What a window is announced with beyond its caption: its own description, or else its headings.
 std::string SummaryOf(const Native* form) {
-    if (!form->accessibleDescription.empty()) return form->accessibleDescription;
+    const std::string& own = form->control->AccessibleDescription();
+    if (!own.empty()) return own;
     std::vector<std::string> headings;
     for (const Native* n : ControlsWithin(form->hwnd))
-        if (n->heading) headings.push_back(n->text);
+        if (n->control != nullptr && n->control->Heading()) headings.push_back(TextOf(n));
     return rules::TextsInTurn(headings);
 }
 
@@ -57,30 +58,31 @@ Said SaidOf(const Native* n, LONG object) {
     case Native::Kind::Form: {
         const auto* form = static_cast<const Form*>(n->control);
         // Its caption, or its own label said in place of it.
-        said.name = n->windowLabel != nullptr ? n->windowLabel->Handle()->text : form->Caption();
+        said.name = n->windowLabel != nullptr ? TextOf(n->windowLabel->Handle()) : form->Caption();
         said.description = SummaryOf(n);
         if (object == OBJID_CLIENT && form->Definition().border == BorderStyle::Dialog) said.role = ROLE_SYSTEM_DIALOG;
         break;
     }
     case Native::Kind::Panel:
         said.role = ROLE_SYSTEM_PANE;
-        said.description = n->accessibleDescription.empty() ? TextsWithin(n->hwnd) : n->accessibleDescription;
+        said.description =
+            n->control->AccessibleDescription().empty() ? TextsWithin(n->hwnd) : n->control->AccessibleDescription();
         break;
     case Native::Kind::Label:
     case Native::Kind::StaticText:
         said.role = ROLE_SYSTEM_STATICTEXT;
-        said.name = n->accessibleName.empty() ? rules::AsSentence(n->text) : n->accessibleName;
-        said.invisible = rules::BlankOnly(n->text);  // a text of blanks only says nothing
+        said.name = n->control->AccessibleName().empty() ? rules::AsSentence(TextOf(n)) : n->control->AccessibleName();
+        said.invisible = rules::BlankOnly(TextOf(n));  // a text of blanks only says nothing
         break;
     case Native::Kind::Image:
         said.role = ROLE_SYSTEM_GRAPHIC;
-        said.name = n->accessibleName;
-        said.description = n->accessibleDescription;
+        said.name = n->control->AccessibleName();
+        said.description = n->control->AccessibleDescription();
         break;
     case Native::Kind::Radio:
     case Native::Kind::Button:
-        if (!n->accessibleName.empty()) said.name = n->accessibleName;
-        if (!n->accessibleDescription.empty()) said.description = n->accessibleDescription;
+        if (!n->control->AccessibleName().empty()) said.name = n->control->AccessibleName();
+        if (!n->control->AccessibleDescription().empty()) said.description = n->control->AccessibleDescription();
         break;
     case Native::Kind::Contents:
     case Native::Kind::Group:

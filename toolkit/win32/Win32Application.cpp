@@ -169,7 +169,7 @@ COLORREF Resolve(Colour colour, bool classic) {
 Colour BackgroundOf(const Control* control) {
     for (const Control* up = control->Parent(); up != nullptr; up = up->Parent()) {
         const Native* n = up->Handle();
-        if (n->kind == Native::Kind::Panel) return n->colour;
+        if (n->kind == Native::Kind::Panel) return static_cast<const Panel*>(up)->Background();
         if (n->kind == Native::Kind::Form) return static_cast<const Form*>(up)->Definition().colour;
     }
     return clGradientInactiveCaption;

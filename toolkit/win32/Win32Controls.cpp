@@ -23,10 +23,11 @@ LRESULT CALLBACK StandardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 // The window of a control: a child of its parent's window, at its place in the design's pixels.
 HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::wstring& text, DWORD style) {
     const int dpi = DpiOf(parent);
-    native->hwnd = CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                                   Scaled(native->bounds.x, dpi), Scaled(native->bounds.y, dpi),
-                                   Scaled(native->bounds.width, dpi), Scaled(native->bounds.height, dpi),
-                                   WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const Rect bounds = native->control->Bounds();
+    native->hwnd =
+        CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, Scaled(bounds.x, dpi),
+                        Scaled(bounds.y, dpi), Scaled(bounds.width, dpi), Scaled(bounds.height, dpi), WindowOf(parent),
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(native->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     if (std::wstring_view(cls) == L"BUTTON")
         native->systemProc = reinterpret_cast<WNDPROC>(
@@ -41,35 +42,9 @@ void JoinTabOrder(Native* native, Control* parent) {
 
 void Place(Native* native) {
     const int dpi = DpiOf(native->control);
-    SetWindowPos(native->hwnd, nullptr, Scaled(native->bounds.x, dpi), Scaled(native->bounds.y, dpi),
-                 Scaled(native->bounds.width, dpi), Scaled(native->bounds.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A text control's lines and size, as the design lays it out (the same rule as on every platform), measured at
-// its form's density.
-void LayOut(Native* n) {
-    const int dpi = DpiOf(n->control);
-    const auto measure = [n, dpi](std::string_view piece) { return TextWidth(n->font, dpi, piece); };
-    const bool wrap = (n->options & WordWrap) != 0;
-    const int lineHeight = LineHeight(n->font, dpi);
-    if (n->kind == Native::Kind::StaticText && !(n->options & Fixed)) {
-        n->lines = {n->text};
-        const int height = n->text.empty() ? 0 : lineHeight;
-        n->bounds = {n->design.x, n->design.y, measure(n->text) + 4, height + 4};
-    } else {
-        n->lines = wrap ? rules::WrapText(n->text, measure, n->design.width) : std::vector<std::string>{n->text};
-        if (n->options & Fixed) {
-            n->bounds = n->design;
-        } else {
-            int width = 0;
-            for (const std::string& line : n->lines) width = std::max(width, measure(line));
-            n->bounds = {n->design.x, n->design.y, width, static_cast<int>(n->lines.size()) * lineHeight};
-        }
-    }
-    if (n->hwnd != nullptr) {
-        Place(n);
-        InvalidateRect(n->hwnd, nullptr, TRUE);
-    }
+    const Rect bounds = native->control->Bounds();
+    SetWindowPos(native->hwnd, nullptr, Scaled(bounds.x, dpi), Scaled(bounds.y, dpi), Scaled(bounds.width, dpi),
+                 Scaled(bounds.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A picture built in as a resource named by its file's stem, decoded by the platform's imaging component.
@@ -121,6 +96,8 @@ HBITMAP Picture(const std::string& picture) {
 }
 
 void PaintText(HWND hwnd, Native* n) {
+    const auto* text = static_cast<const TextControl*>(n->control);
+    const Font& font = text->TextFont();
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client;
@@ -130,18 +107,19 @@ void PaintText(HWND hwnd, Native* n) {
     FillRect(dc, &client, back);
     DeleteObject(back);
     const int dpi = DpiOf(n->control);
-    SelectObject(dc, FontFor(n->font, dpi));
+    SelectObject(dc, FontFor(font, dpi));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Resolve(n->font.colour, classic));
+    SetTextColor(dc, Resolve(font.colour, classic));
     // Each line where the layout put it in the design's pixels, so that the last one ends with the box.
-    const int lineHeight = LineHeight(n->font, dpi);
-    for (std::size_t i = 0; i < n->lines.size(); ++i) {
+    const int lineHeight = LineHeight(font, dpi);
+    const std::vector<std::string>& lines = text->Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = Scaled(static_cast<int>(i) * lineHeight, dpi);
         if (top >= client.bottom) break;  // cut off at the bottom of the box
-        const std::wstring wide = Wide(n->lines[i]);
+        const std::wstring wide = Wide(lines[i]);
         SIZE extent{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        const int x = (n->options & Centred) ? (client.right - extent.cx) / 2 : 0;
+        const int x = (text->Options() & Centred) ? (client.right - extent.cx) / 2 : 0;
         TextOutW(dc, x, top, wide.c_str(), static_cast<int>(wide.size()));
     }
     EndPaint(hwnd, &ps);
@@ -155,12 +133,13 @@ void PaintImage(HWND hwnd, Native* n) {
     HBRUSH back = CreateSolidBrush(Resolve(BackgroundOf(n->control), ClassicOf(n->control)));
     FillRect(dc, &client, back);
     DeleteObject(back);
-    if (HBITMAP bitmap = Picture(n->picture)) {
+    const auto* image = static_cast<const Image*>(n->control);
+    if (HBITMAP bitmap = Picture(image->Picture())) {
         BITMAP info{};
         GetObjectW(bitmap, sizeof info, &info);
         const int dpi = DpiOf(n->control);
         int width = Scaled(info.bmWidth, dpi), height = Scaled(info.bmHeight, dpi);
-        if (n->fit == Image::Fit::ShrinkToFit && (width > client.right || height > client.bottom)) {
+        if (image->Fitting() == Image::Fit::ShrinkToFit && (width > client.right || height > client.bottom)) {
             const double scale = std::min(double(client.right) / width, double(client.bottom) / height);
             width = int(width * scale);
             height = int(height * scale);
@@ -180,12 +159,13 @@ void PaintPanel(HWND hwnd, Native* n) {
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client;
     GetClientRect(hwnd, &client);
-    const Colour colour = n->kind == Native::Kind::Panel ? n->colour : BackgroundOf(n->control);
+    const auto* panel = n->kind == Native::Kind::Panel ? static_cast<const Panel*>(n->control) : nullptr;
+    const Colour colour = panel != nullptr ? panel->Background() : BackgroundOf(n->control);
     HBRUSH back = CreateSolidBrush(Resolve(colour, ClassicOf(n->control)));
     FillRect(dc, &client, back);
     DeleteObject(back);
     // Two raised rings of one pixel each: light on the top and left, shadow on the bottom and right.
-    if (n->bevel == Panel::Bevel::Raised) DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);
+    if (panel != nullptr && panel->Edge() == Panel::Bevel::Raised) DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);
     EndPaint(hwnd, &ps);
 }
 
@@ -197,7 +177,8 @@ LRESULT CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     }
     if (LRESULT object = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wparam, lparam, &object)) return object;
     if (message == WM_ERASEBKGND) return 1;
-    if (message == WM_GETFONT && n != nullptr) return reinterpret_cast<LRESULT>(FontFor(n->font, DpiOf(n->control)));
+    if (message == WM_GETFONT && n != nullptr)
+        return reinterpret_cast<LRESULT>(FontFor(n->control->TextFont(), DpiOf(n->control)));
     if (message == WM_NCHITTEST && n != nullptr && n->kind == Native::Kind::Label)
         return HTTRANSPARENT;  // a graphic control: clicks go to what lies below
     return DefWindowProcW(hwnd, message, wparam, lparam);
@@ -238,12 +219,14 @@ void DrawButton(const DRAWITEMSTRUCT& item, Native* n) {
         InflateRect(&r, -1, -1);
     }
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    SelectObject(dc, FontFor(n->font, DpiOf(n->control)));
+    const auto* button = static_cast<const BitBtn*>(n->control);
+    const Font& font = button->TextFont();
+    SelectObject(dc, FontFor(font, DpiOf(n->control)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : Resolve(n->font.colour, false));
+    SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : Resolve(font.colour, false));
     RECT text = r;
     if (pressed) OffsetRect(&text, 1, 1);
-    const std::wstring caption = Wide(n->text);
+    const std::wstring caption = Wide(button->Caption());
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (focused) {
         InflateRect(&r, -3, -3);
@@ -252,6 +235,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, Native* n) {
 }
 
 }  // namespace
+
+bool IsText(const Native* n) { return n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText; }
 
 const wchar_t* const kContainerClass = L"TavironContainer";
 const wchar_t* const kTextClass = L"TavironText";
@@ -263,13 +248,15 @@ void Rescale(Control* form) {
         [](HWND child, LPARAM) -> BOOL {
             Native* n = NativeOf(child);
             if (n == nullptr || n->control == nullptr) return TRUE;
-            if (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText) {
-                LayOut(n);  // the widths at another density may break the lines elsewhere
+            if (IsText(n)) {
+                static_cast<TextControl*>(n->control)
+                    ->LayOut();  // the widths at another density may break lines elsewhere
             } else {
                 Place(n);
             }
             if (n->kind == Native::Kind::Radio)
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(n->font, DpiOf(n->control))), FALSE);
+                SendMessageW(child, WM_SETFONT,
+                             reinterpret_cast<WPARAM>(FontFor(n->control->TextFont(), DpiOf(n->control))), FALSE);
             return TRUE;
         },
         0);
@@ -322,7 +309,7 @@ LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, 
         if (Native* n = NativeOf(reinterpret_cast<HWND>(lparam))) {
             const bool classic = ClassicOf(n->control);
             HDC dc = reinterpret_cast<HDC>(wparam);
-            SetTextColor(dc, Resolve(n->font.colour, classic));
+            SetTextColor(dc, Resolve(n->control->TextFont().colour, classic));
             SetBkColor(dc, Resolve(BackgroundOf(n->control), classic));
             // One brush per colour, kept: the controls ask on every paint.
             static std::map<COLORREF, HBRUSH> brushes;
@@ -355,13 +342,7 @@ void Component::ReleaseNative(Native* native) {
     delete native;
 }
 
-Rect Control::Bounds() const { return native_->bounds; }
-
-void Control::SetBounds(Rect bounds) {
-    native_->bounds = bounds;
-    native_->design = bounds;
-    Place(native_);
-}
+void Control::ShowBounds() { Place(native_); }
 
 void Control::SetVisible(bool visible) {
     if (native_->kind == Native::Kind::Form) {
@@ -380,83 +361,52 @@ void Control::Focus() {
     if (GetActiveWindow() == root) SetFocus(native_->hwnd);
 }
 
-void Control::SetAccessibleName(std::string_view name) {
-    native_->accessibleName = name;
+void Control::ShowAccessibleName() {
     // A panel shows no text of its own: its window text is the name Windows' accessibility reads.
-    if (native_->kind == Native::Kind::Panel) SetWindowTextW(native_->hwnd, Wide(name).c_str());
+    if (native_->kind == Native::Kind::Panel) SetWindowTextW(native_->hwnd, Wide(accessibleName_).c_str());
     Announce(native_->hwnd, EVENT_OBJECT_NAMECHANGE);
 }
-void Control::SetAccessibleDescription(std::string_view description) {
-    if (native_->accessibleDescription == description) return;
-    native_->accessibleDescription = description;
-    Announce(native_->hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
-}
+void Control::ShowAccessibleDescription() { Announce(native_->hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE); }
 
-Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, Bevel bevel)
-    : Control(parent, name), colour_(colour) {
+void Panel::MakeNative() {
     native_ = new Native(Native::Kind::Panel, this);
-    native_->bounds = rect;
-    native_->colour = colour;
-    native_->bevel = bevel;
-    JoinTabOrder(native_, parent);
-    MakeChild(native_, parent, kContainerClass, L"", WS_CLIPCHILDREN);
+    JoinTabOrder(native_, Parent());
+    MakeChild(native_, Parent(), kContainerClass, L"", WS_CLIPCHILDREN);
 }
 
-TextControl::TextControl(Control* parent, std::string_view name) : Control(parent, name) {}
+rules::TextMetrics TextControl::Metrics() const {
+    const int dpi = DpiOf(this);
+    const Font& font = font_;
+    return {[font, dpi](std::string_view piece) { return TextWidth(font, dpi, piece); }, LineHeight(font, dpi)};
+}
 
-std::string TextControl::Text() const { return native_->text; }
+void TextControl::ShowLayout() {
+    if (native_->hwnd == nullptr) return;
+    Place(native_);
+    InvalidateRect(native_->hwnd, nullptr, TRUE);
+}
 
-void TextControl::SetText(std::string_view text) {
-    native_->text = text;
-    SetWindowTextW(native_->hwnd, Wide(text).c_str());  // what assistive technology reads
-    LayOut(native_);
+void TextControl::ShowText() {
+    SetWindowTextW(native_->hwnd, Wide(text_).c_str());  // what assistive technology reads
     Announce(native_->hwnd, EVENT_OBJECT_NAMECHANGE);
 }
 
-std::vector<std::string> TextControl::Lines() const { return native_->lines; }
-
-Label::Label(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
-             TextOptions options)
-    : TextControl(parent, name) {
+void Label::MakeNative() {
     native_ = new Native(Native::Kind::Label, this);
-    native_->design = rect;
-    native_->font = font;
-    native_->options = options;
-    native_->text = text;
-    textColour_ = font.colour;
-    LayOut(native_);
-    MakeChild(native_, parent, kTextClass, Wide(text), 0);
+    MakeChild(native_, Parent(), kTextClass, Wide(Text()), 0);
 }
 
-StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
-                       TextOptions options)
-    : TextControl(parent, name) {
+void StaticText::MakeNative() {
     native_ = new Native(Native::Kind::StaticText, this);
-    native_->design = rect;
-    native_->font = font;
-    native_->options = options;
-    native_->text = text;
-    textColour_ = font.colour;
-    LayOut(native_);
-    JoinTabOrder(native_, parent);
-    MakeChild(native_, parent, kTextClass, Wide(text), 0);
+    JoinTabOrder(native_, Parent());
+    MakeChild(native_, Parent(), kTextClass, Wide(Text()), 0);
 }
 
-void StaticText::SetSizing(TextOptions options) {
-    native_->options = options;
-    LayOut(native_);
-}
-
-RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font)
-    : Control(parent, name) {
+void RadioButton::MakeNative() {
     native_ = new Native(Native::Kind::Radio, this);
-    native_->bounds = rect;
-    native_->font = font;
-    textColour_ = font.colour;
-    native_->text = text;
-    JoinTabOrder(native_, parent);
-    MakeChild(native_, parent, L"BUTTON", Wide(text), BS_RADIOBUTTON);
-    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, DpiOf(this))), FALSE);
+    JoinTabOrder(native_, Parent());
+    MakeChild(native_, Parent(), L"BUTTON", Wide(text_), BS_RADIOBUTTON);
+    SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font_, DpiOf(this))), FALSE);
 }
 
 bool RadioButton::Checked() const { return SendMessageW(native_->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -470,14 +420,10 @@ void RadioButton::SetChecked(bool checked) {
             SendMessageW(sibling->Handle()->hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
-BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font)
-    : Control(parent, name) {
+void BitBtn::MakeNative() {
     native_ = new Native(Native::Kind::Button, this);
-    native_->bounds = rect;
-    native_->font = font;
-    native_->text = caption;
-    JoinTabOrder(native_, parent);
-    MakeChild(native_, parent, L"BUTTON", Wide(caption), BS_OWNERDRAW);
+    JoinTabOrder(native_, Parent());
+    MakeChild(native_, Parent(), L"BUTTON", Wide(caption_), BS_OWNERDRAW);
 }
 
 void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
@@ -485,29 +431,16 @@ void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
     native_->onFailure = onFailure;
 }
 
-std::string BitBtn::Caption() const { return native_->text; }
-
-void BitBtn::SetCaption(std::string_view caption) {
-    native_->text = caption;
-    SetWindowTextW(native_->hwnd, Wide(caption).c_str());
+void BitBtn::ShowCaption() {
+    SetWindowTextW(native_->hwnd, Wide(caption_).c_str());
     InvalidateRect(native_->hwnd, nullptr, TRUE);
 }
 
 void BitBtn::Click() { Application::Instance().Invoke(native_->click, native_->onFailure); }
 
-Button::Button(Control* parent, std::string_view name, Rect rect, std::string_view caption)
-    : BitBtn(parent, name, rect, caption, DefaultFont()) {}
-
-Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
-             std::string_view description, Fit fit)
-    : Control(parent, name) {
+void Image::MakeNative() {
     native_ = new Native(Native::Kind::Image, this);
-    native_->bounds = rect;
-    native_->picture = picture;
-    native_->fit = fit;
-    native_->accessibleName = shortName;
-    native_->accessibleDescription = description;
-    MakeChild(native_, parent, kImageClass, Wide(shortName), 0);
+    MakeChild(native_, Parent(), kImageClass, Wide(AccessibleName()), 0);
 }
 
 void SetTabOrder(Control* control, int index) {

@@ -19,7 +19,7 @@ class Contents : public Control {
 public:
     Contents(Form* form, Size extent) : Control(form, "Contents") {
         native_ = new Native(Native::Kind::Contents, this);
-        native_->bounds = {0, 0, extent.width, extent.height};
+        defined_ = bounds_ = {0, 0, extent.width, extent.height};
         const int dpi = DpiOf(form);
         native_->hwnd = CreateWindowExW(0, kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                         Scaled(extent.width, dpi), Scaled(extent.height, dpi), WindowOf(form), nullptr,
@@ -93,7 +93,7 @@ bool Usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); 
 
 // A text of blanks says nothing: the arrows pass over it.
 bool BlankText(const Native* n) {
-    return (n->kind == Native::Kind::Label || n->kind == Native::Kind::StaticText) && rules::BlankOnly(n->text);
+    return IsText(n) && rules::BlankOnly(static_cast<const TextControl*>(n->control)->Text());
 }
 
 bool IsTabStop(const Native* n) {
@@ -390,8 +390,6 @@ using namespace win32;
 
 Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
     native_ = new Native(Native::Kind::Form, this);
-    native_->colour = def.colour;
-    native_->font = def.font;
     const Frame frame = FrameOf(def);
     native_->hwnd = CreateWindowExW(frame.exStyle, kFormClass, Wide(def.caption).c_str(), frame.style, 0, 0, 0, 0,
                                     ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -402,7 +400,7 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_));
     RECT client;
     GetClientRect(native_->hwnd, &client);
-    native_->bounds = {0, 0, Unscaled(client.right, native_->dpi), Unscaled(client.bottom, native_->dpi)};
+    defined_ = bounds_ = {0, 0, Unscaled(client.right, native_->dpi), Unscaled(client.bottom, native_->dpi)};
     if (HICON icon = Application::Instance().Native().icon) {
         SendMessageW(native_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SendMessageW(native_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));

@@ -63,7 +63,6 @@ AccessibleGroup::AccessibleGroup(Control* container, std::vector<Control*> membe
 
 void AccessibleGroup::SetLabel(Control* label) { label_ = label; }
 
-void MarkHeading(Control* text) { text->Handle()->heading = true; }
 void LabelWindow(Form* window, Control* label) { window->Handle()->windowLabel = label; }
 
 std::span<const PlatformOption> PlatformOptions() { return {}; }  // Windows takes nothing from the command line
