@@ -118,6 +118,7 @@ private:
 // Lines of text painted exactly as written; shared by labels and static texts.
 class TextControl : public Control {
 public:
+    ~TextControl() override { ReleaseParts(); }
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
     TextOptions Options() const { return options_; }
@@ -131,7 +132,6 @@ protected:
     // `sized`: how it sizes itself when it is not fixed.
     TextControl(Control* parent, std::string_view name, Rect rect, std::string_view text, const Font& font,
                 TextOptions options, rules::TextSizing sized);
-    ~TextControl() override { ReleaseParts(); }
     TextOptions options_;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "AnswerKey.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace behaviour {
@@ -82,6 +83,44 @@ TEST_F(BehaviourTest, WrappedTextsKeepEveryBlank) {
     }
     EXPECT_EQ(Form1->Label1->Lines().size(), 2u) << "\"Тавирон.    Выпуск 3.     \" in its 190-pixel box";
     EXPECT_EQ(AboutBox->StaticText1->Lines().size(), 2u) << "the terms in their 233-pixel box";
+}
+
+// A text changed is laid out again by its kind's rule, in the platform's measure, and shows where and as the
+// layout says: a static text round its one line, a label round its lines, a fixed box in its defined place.
+TEST_F(BehaviourTest, AChangedTextIsLaidOutAgainAndShownWhereItsLayoutPutsIt) {
+    const std::string text = "Кто из них   ответил первым?  ";
+    toolkit::StaticText* question = Form1->StaticText1;
+    question->SetSizing(toolkit::StaticText::SizedToText);
+    question->SetText(text);
+    toolkit::Label* count = Form1->Label3;
+    count->SetText(text);
+    toolkit::Label* title = Form1->Label1;  // wrapped at its defined width
+    title->SetText(text + text);
+    toolkit::Label* answer = Form16->Answers[0];  // a fixed box
+    answer->SetText(text + text + text);
+    Settle();
+    EXPECT_EQ(question->Lines(), std::vector<std::string>{text});
+    EXPECT_EQ(question->Bounds(),
+              toolkit::Rect(question->Defined().TopLeft(), {TextWidth(question, text) + 4, LineHeight(question) + 4}));
+    EXPECT_EQ(count->Lines(), std::vector<std::string>{text});
+    EXPECT_EQ(count->Bounds(), toolkit::Rect(count->Defined().TopLeft(), {TextWidth(count, text), LineHeight(count)}));
+    ASSERT_GT(title->Lines().size(), 1u);
+    std::string joined;
+    int widest = 0;
+    for (const std::string& line : title->Lines()) {
+        joined += line;
+        widest = std::max(widest, TextWidth(title, line));
+    }
+    EXPECT_EQ(joined, text + text);
+    EXPECT_LE(widest, title->Defined().width);
+    const int lines = static_cast<int>(title->Lines().size());
+    EXPECT_EQ(title->Bounds(), toolkit::Rect(title->Defined().TopLeft(), {widest, lines * LineHeight(title)}));
+    EXPECT_EQ(answer->Bounds(), answer->Defined());
+    for (const toolkit::TextControl* changed :
+         std::initializer_list<const toolkit::TextControl*>{question, count, title, answer}) {
+        EXPECT_EQ(PlaceOf(changed), changed->Bounds()) << changed->Name();
+        EXPECT_EQ(ShownText(changed), changed->Text()) << changed->Name();
+    }
 }
 
 // The sizes of the self-sizing texts against the design's, which were made with other fonts.

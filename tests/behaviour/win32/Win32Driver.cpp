@@ -297,19 +297,16 @@ BoxWatch::~BoxWatch() {
 }
 
 int TextWidth(const toolkit::Control* control, std::string_view text) {
-    return toolkit::win32::TextWidth(toolkit::win32::NativeOf(WindowOf(control))->font, toolkit::win32::DpiOf(control),
-                                     text);
+    return toolkit::win32::TextWidth(control->TextFont(), toolkit::win32::DpiOf(control), text);
 }
 
 int LineHeight(const toolkit::Control* control) {
-    return toolkit::win32::LineHeight(toolkit::win32::NativeOf(WindowOf(control))->font,
-                                      toolkit::win32::DpiOf(control));
+    return toolkit::win32::LineHeight(control->TextFont(), toolkit::win32::DpiOf(control));
 }
 
 Ink InkOf(const toolkit::Control* control, std::string_view line) {
-    const toolkit::Native* native = toolkit::win32::NativeOf(WindowOf(control));
     HDC dc = GetDC(nullptr);
-    HGDIOBJ before = SelectObject(dc, toolkit::win32::FontFor(native->font, toolkit::win32::DpiOf(control)));
+    HGDIOBJ before = SelectObject(dc, toolkit::win32::FontFor(control->TextFont(), toolkit::win32::DpiOf(control)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     Ink ink{metrics.tmHeight, 0};
