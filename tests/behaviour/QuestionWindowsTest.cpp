@@ -63,11 +63,6 @@ TEST_F(BehaviourTest, NextWithoutAChoiceShowsTheNoticeCentredAndChangesNothing) 
 // Nexts queued before the loop gets to the first of them: the first leaves the window, the rest belong to a
 // window that has left and count nothing, and no notice comes up for them.
 TEST_F(BehaviourTest, NextsQueuedTogetherScoreTheQuestionOnce) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Win32 hands the Enters after the first to the next question window, whose Exit they press "
-                    "(for the helper mending the Windows faults: the second half of a burst that opened the next "
-                    "form is to be dropped)";
-#endif
     const std::vector<int> presses = {2, 5, 2, 3, 2, 2, 10, 2, 2, 4, 2, 2};
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
