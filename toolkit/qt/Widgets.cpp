@@ -298,7 +298,15 @@ RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std:
     textColour_ = font.colour;
 }
 bool RadioButton::Checked() const { return Widget(this)->isChecked(); }
-void RadioButton::SetChecked(bool checked) { Widget(this)->setChecked(checked); }
+void RadioButton::SetChecked(bool checked) {
+    qt::RadioWidget* radio = Widget(this);
+    // An auto-exclusive button keeps itself checked, so that its group always has one: the program's options
+    // may have none.
+    const bool exclusive = radio->autoExclusive();
+    if (!checked) radio->setAutoExclusive(false);
+    radio->setChecked(checked);
+    radio->setAutoExclusive(exclusive);
+}
 
 BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font)
     : Control(parent, name) {

@@ -290,8 +290,7 @@ void Application::ForgetLater() { platform_->later.clear(); }
 void Application::DropQueuedKeys() {
     // Windows gives a queued key to the window with the focus as it is read, not as it was typed.
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {
-    }
+    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {}
 }
 
 }  // namespace toolkit
