@@ -34,6 +34,7 @@ void Application::DiscardForms() {
     ForgetLater();  // what was queued for the old forms never runs
     framePainted_ = creationScheduled_ = releaseScheduled_ = false;
     successor_ = nullptr;
+    lastInputFor_ = nullptr;
     classic_ = false;  // the next forms decide afresh, on the desktop as it is then
     frameMargins_ = {};
     terminating_ = false;
@@ -48,6 +49,7 @@ void Application::Unregister(Form* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
     if (current_ == form) current_ = nullptr;
+    if (lastInputFor_ == form) lastInputFor_ = nullptr;
     if (successor_ == form) successor_ = nullptr;
 }
 
@@ -146,7 +148,10 @@ bool Application::FormTakesInput(Form* form, rules::Input input) {
     input.formOnScreen = form->OnScreen();
     const bool taken = inputGate_.FormTakesInput(input, ModalBoxUp());
     // The user's own press or key: any activation from now on is the user's.
-    if (taken && (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Key)) successor_ = nullptr;
+    if (taken && (input.kind == rules::InputKind::Press || input.kind == rules::InputKind::Key)) {
+        successor_ = nullptr;
+        lastInputFor_ = form;
+    }
     return taken;
 }
 
@@ -189,6 +194,9 @@ Application::ModalBox::~ModalBox() {
 
 void Application::FormHidden(Form* form) {
     if (terminating_) return;
+    // Keys the user typed on into the form that is leaving were meant for it, not for the form that takes the
+    // keyboard next (a burst of Enters on Next would press the next question's buttons).
+    if (form == lastInputFor_) DropQueuedKeys();
     if (form != current_ && current_ != nullptr && current_->OnScreen()) {
         // A successor shown before its predecessor hides stays active: the platform (or the window manager)
         // hands the activation of a hidden window to the window it had active before, which may be any form.

@@ -126,12 +126,15 @@ private:
     // Runs `work` on a later turn of the loop, unless the forms are discarded before (the backend's).
     void Later(std::function<void()> work);
     void ForgetLater();
+    // Drops the keys the platform holds queued for the program and has not yet given a window (the backend's).
+    void DropQueuedKeys();
 
     std::unique_ptr<Platform> platform_;
     std::string title_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // most recently current first
     Form* current_ = nullptr;
+    Form* lastInputFor_ = nullptr;  // the form the user's last press or key went to
     bool terminating_ = false;
     Margins frameMargins_;
     std::vector<std::function<void()>> creation_;  // every form asked for, in creation order

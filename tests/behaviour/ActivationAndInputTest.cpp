@@ -5,6 +5,10 @@
 #include "AnswerKey.h"
 #include "Hands.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace behaviour {
 namespace {
 
@@ -49,6 +53,22 @@ TEST_F(BehaviourTest, WhileTheNoticeIsUpNoWindowTakesAClick) {
     ClickByHand(AboutBox->OKButton);
     EXPECT_FALSE(OnScreen(AboutBox)) << "About takes clicks again";
     EXPECT_TRUE(OnScreen(Form1));
+}
+
+// Clicks on Next queued together with nothing picked: the first brings up the notice, the rest were given
+// to the window now under it and press nothing there; the one notice closes on whichever key answers it.
+TEST_F(BehaviourTest, ClicksQueuedBehindTheNoticeBringNoSecondNotice) {
+    const std::pair<Key, const char*> answers[] = {{Key::Space, "Space"}, {Key::Enter, "Enter"}, {Key::Escape, "Esc"}};
+    for (const auto& [answer, name] : answers) {
+        SCOPED_TRACE(std::string("answered with ") + name);
+        BoxWatch notices(answer);
+        ClickQueued(Form1->BitBtn3, 7);
+        ASSERT_EQ(notices.Seen().size(), 1u);
+        EXPECT_FALSE(notices.Seen().front().stayed) << "the notice did not close on its key";
+        EXPECT_FALSE(ModalBoxUp());
+        EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
+        EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
+    }
 }
 
 // A double click on Next acts as one click: the second half reaches the next question's Next, in the same

@@ -60,14 +60,32 @@ TEST_F(BehaviourTest, NextWithoutAChoiceShowsTheNoticeCentredAndChangesNothing) 
     EXPECT_EQ(ShownText(Form3->Label7), Worded(1));
 }
 
+// An option the program unchecks shows unchecked and counts as no choice: Next brings up the notice; the
+// options stay one group, a click on another checks that one alone.
+TEST_F(BehaviourTest, AnOptionUncheckedByTheProgramIsNoChoice) {
+    for (int option = 1; option <= 3; ++option) {
+        SCOPED_TRACE("option " + std::to_string(option));
+        Click(Option(Form1, option));
+        ASSERT_EQ(CheckedOption(Form1), option);
+        Option(Form1, option)->SetChecked(false);
+        Settle();
+        EXPECT_FALSE(Checked(Option(Form1, option)));
+        EXPECT_FALSE(Option(Form1, option)->Checked());
+        EXPECT_EQ(CheckedOption(Form1), 0);
+        BoxWatch notices(Key::Enter);
+        Click(Form1->BitBtn3);
+        EXPECT_EQ(notices.Seen().size(), 1u);
+        EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
+    }
+    Click(Form1->RadioButton1);
+    Click(Form1->RadioButton3);
+    EXPECT_EQ(CheckedOption(Form1), 3);
+    EXPECT_FALSE(Checked(Form1->RadioButton1));
+}
+
 // Nexts queued before the loop gets to the first of them: the first leaves the window, the rest belong to a
 // window that has left and count nothing, and no notice comes up for them.
 TEST_F(BehaviourTest, NextsQueuedTogetherScoreTheQuestionOnce) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Win32 hands the Enters after the first to the next question window, whose Exit they press "
-                    "(for the helper mending the Windows faults: the second half of a burst that opened the next "
-                    "form is to be dropped)";
-#endif
     const std::vector<int> presses = {2, 5, 2, 3, 2, 2, 10, 2, 2, 4, 2, 2};
     for (std::size_t i = 0; i < kQuestionOrder.size(); ++i) {
         SCOPED_TRACE("question " + std::to_string(i + 1));

@@ -167,6 +167,10 @@ void Application::Later(std::function<void()> work) { QTimer::singleShot(0, plat
 
 void Application::ForgetLater() { platform_->turns = std::make_unique<QObject>(); }
 
+// Qt gives each key to the window that had the keyboard as it came, and the input gate drops those of a
+// form that has left the screen: nothing is handed on.
+void Application::DropQueuedKeys() {}
+
 int Application::Run() {
     if (Form* main = MainForm()) main->Show();
     if (terminating_) return 0;

@@ -235,7 +235,15 @@ void RadioButton::MakeNative() {
     native_ = new Native(new qt::RadioWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(text_), font_));
 }
 bool RadioButton::Checked() const { return Widget(this)->isChecked(); }
-void RadioButton::SetChecked(bool checked) { Widget(this)->setChecked(checked); }
+void RadioButton::SetChecked(bool checked) {
+    qt::RadioWidget* radio = Widget(this);
+    // An auto-exclusive button keeps itself checked, so that its group always has one: the program's options
+    // may have none.
+    const bool exclusive = radio->autoExclusive();
+    if (!checked) radio->setAutoExclusive(false);
+    radio->setChecked(checked);
+    radio->setAutoExclusive(exclusive);
+}
 
 void BitBtn::MakeNative() {
     native_ = new Native(new qt::ButtonWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(caption_), font_));

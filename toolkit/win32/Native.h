@@ -91,6 +91,8 @@ void Announce(HWND hwnd, DWORD event);
 // Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
 bool PreFilter(MSG& msg);
 void FocusFirstTabStop(Form* form);
+// A message box over `owner`, modal for every form of the program, with the input gate over its loop too.
+int ModalMessageBox(HWND owner, std::wstring_view text, std::wstring_view caption, UINT type);
 
 }  // namespace win32
 

@@ -55,7 +55,22 @@ LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     }
 }
 
+// The box's own loop delivers what was queued for the forms as well, clicks given before it came up among
+// them; the input gate decides there as it does in the program's loop.
+LRESULT CALLBACK GateInBoxLoop(int code, WPARAM wparam, LPARAM lparam) {
+    if (code >= 0 && PreFilter(*reinterpret_cast<MSG*>(lparam))) return 1;
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 }  // namespace
+
+int ModalMessageBox(HWND owner, std::wstring_view text, std::wstring_view caption, UINT type) {
+    const Application::ModalBox modal;
+    HHOOK gate = SetWindowsHookExW(WH_MSGFILTER, GateInBoxLoop, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner, std::wstring(text).c_str(), std::wstring(caption).c_str(), type);
+    if (gate != nullptr) UnhookWindowsHookEx(gate);
+    return answer;
+}
 
 std::wstring Wide(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -261,9 +276,8 @@ Rgb Application::DesktopColour(Colour colour) const {
 
 void Application::ShowError(const std::string& message) const {
     const Form* owner = CurrentForm();
-    const ModalBox modal;
-    MessageBoxW(owner != nullptr ? WindowOf(owner) : platform_->window, Wide(message).c_str(), Wide(title_).c_str(),
-                MB_OK | MB_ICONERROR);
+    ModalMessageBox(owner != nullptr ? WindowOf(owner) : platform_->window, Wide(message), Wide(title_),
+                    MB_OK | MB_ICONERROR);
 }
 
 void Application::Later(std::function<void()> work) {
@@ -272,5 +286,11 @@ void Application::Later(std::function<void()> work) {
 }
 
 void Application::ForgetLater() { platform_->later.clear(); }
+
+void Application::DropQueuedKeys() {
+    // Windows gives a queued key to the window with the focus as it is read, not as it was typed.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {}
+}
 
 }  // namespace toolkit

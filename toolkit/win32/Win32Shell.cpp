@@ -41,10 +41,7 @@ void ShowInformation(std::string_view text) {
     Form* owner = Application::Instance().CurrentForm();
     HWND ownerWindow = owner != nullptr ? WindowOf(owner) : ApplicationWindow();
     centring = SetWindowsHookExW(WH_CBT, CentreOnPrimary, nullptr, GetCurrentThreadId());
-    {
-        const Application::ModalBox modal;
-        MessageBoxW(ownerWindow, Wide(text).c_str(), L"Information", MB_OK | MB_ICONINFORMATION);
-    }
+    ModalMessageBox(ownerWindow, Wide(text), L"Information", MB_OK | MB_ICONINFORMATION);
     if (centring != nullptr) {
         UnhookWindowsHookEx(centring);
         centring = nullptr;
