@@ -32,7 +32,7 @@ public:
 
 protected:
     explicit Component(Component* owner);
-    Native* native_ = nullptr;  // made by the backend's constructor of the concrete component
+    Native* native_ = nullptr;  // made by the backend: by MakeNative, or by a form's constructor
     // Deletes what was made in this component, leaves its owner, then frees its native, now: called first by
     // a component whose native draws from its own members, so that it never does so while they are destroyed.
     void ReleaseParts();
