@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include "Accessibility.h"
+#include "Application.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,6 +113,13 @@ BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_vi
 
 Button::Button(Control* parent, std::string_view name, Rect rect, std::string_view caption)
     : BitBtn(parent, name, rect, caption, DefaultFont()) {}
+
+void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
+    onClick_ = std::move(handler);
+    onFailure_ = onFailure;
+}
+
+void BitBtn::Clicked() { Application::Instance().Invoke(onClick_, onFailure_); }
 
 void BitBtn::SetCaption(std::string_view caption) {
     caption_ = caption;

@@ -32,7 +32,7 @@ public:
 
 protected:
     explicit Component(Component* owner);
-    Native* native_ = nullptr;  // made by the backend's constructor of the concrete component
+    Native* native_ = nullptr;  // made by the backend: by MakeNative, or by a form's constructor
     // Deletes what was made in this component, leaves its owner, then frees its native, now: called first by
     // a component whose native draws from its own members, so that it never does so while they are destroyed.
     void ReleaseParts();
@@ -187,18 +187,23 @@ private:
 class BitBtn : public Control {
 public:
     BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
+    ~BitBtn() override { ReleaseParts(); }
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
-    // Presses the button as a click would.
+    // Presses the button as a click would (the backend's: on a platform whose button shows a press, pressed so).
     void Click();
+    // What a click does once the platform has pressed the button: the bound handler, inside the guard.
+    void Clicked();
 
 private:
     void MakeNative();
     void ShowCaption();  // the backend's: its native control shows the caption
 
     std::string caption_;
+    std::function<void()> onClick_;
+    OnFailure onFailure_{};
 };
 
 // A plain push button in its window's font.

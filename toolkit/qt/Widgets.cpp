@@ -130,20 +130,14 @@ RadioWidget::RadioWidget(QWidget* parent, const QString& name, QRect rect, const
             [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, const QString& name, QRect rect, const QString& caption, const Font& font)
-    : QPushButton(caption, parent) {
-    Define(this, name, rect);
+ButtonWidget::ButtonWidget(QWidget* parent, BitBtn* button) : QPushButton(ToQt(button->Caption()), parent) {
+    Define(this, ToQt(button->Name()), ToQt(button->Bounds()));
     MakeWindowed(this);
-    setFont(ToQFont(font));
-    SetTextColour(this, font.colour);
+    setFont(ToQFont(button->TextFont()));
+    SetTextColour(this, button->TextFont().colour);
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, [this] { Application::Instance().Invoke(handler_, onFailure_); });
-}
-
-void ButtonWidget::OnClick(std::function<void()> handler, OnFailure onFailure) {
-    handler_ = std::move(handler);
-    onFailure_ = onFailure;
+    connect(this, &QPushButton::clicked, this, [button] { button->Clicked(); });
 }
 
 ImageWidget::ImageWidget(QWidget* parent, const Image* image) : QLabel(parent), image_(image) {
@@ -245,12 +239,7 @@ void RadioButton::SetChecked(bool checked) {
     radio->setAutoExclusive(exclusive);
 }
 
-void BitBtn::MakeNative() {
-    native_ = new Native(new qt::ButtonWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(caption_), font_));
-}
-void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
-    Widget(this)->OnClick(std::move(handler), onFailure);
-}
+void BitBtn::MakeNative() { native_ = new Native(new qt::ButtonWidget(Widget(Parent()), this)); }
 void BitBtn::ShowCaption() { Widget(this)->setText(ToQt(caption_)); }
 void BitBtn::Click() { Widget(this)->click(); }
 

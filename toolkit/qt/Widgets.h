@@ -10,11 +10,6 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QWidget>
-#include <functional>
-
-namespace toolkit {
-enum class OnFailure;
-}
 
 namespace toolkit::qt {
 
@@ -68,13 +63,7 @@ protected:
 class ButtonWidget : public QPushButton {
     Q_OBJECT
 public:
-    ButtonWidget(QWidget* parent, const QString& name, QRect rect, const QString& caption, const Font& font);
-    // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
-    void OnClick(std::function<void()> handler, OnFailure onFailure);
-
-private:
-    std::function<void()> handler_;
-    OnFailure onFailure_{};
+    ButtonWidget(QWidget* parent, BitBtn* button);
 };
 
 // A picture drawn at its own size from the control's top-left corner and clipped to the control.

@@ -27,8 +27,6 @@ public:
     Kind kind;
     Control* control;  // none for a group
     HWND hwnd = nullptr;
-    std::function<void()> click;
-    OnFailure onFailure{};
     bool windowed = false;           // takes part in its parent's tab order
     std::vector<Control*> tabOrder;  // of a container: its windowed controls
     WNDPROC systemProc = nullptr;    // of a standard control: the system's procedure behind the toolkit's

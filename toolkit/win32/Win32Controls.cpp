@@ -426,17 +426,12 @@ void BitBtn::MakeNative() {
     MakeChild(native_, Parent(), L"BUTTON", Wide(caption_), BS_OWNERDRAW);
 }
 
-void BitBtn::OnClick(std::function<void()> handler, OnFailure onFailure) {
-    native_->click = std::move(handler);
-    native_->onFailure = onFailure;
-}
-
 void BitBtn::ShowCaption() {
     SetWindowTextW(native_->hwnd, Wide(caption_).c_str());
     InvalidateRect(native_->hwnd, nullptr, TRUE);
 }
 
-void BitBtn::Click() { Application::Instance().Invoke(native_->click, native_->onFailure); }
+void BitBtn::Click() { Clicked(); }
 
 void Image::MakeNative() {
     native_ = new Native(Native::Kind::Image, this);
