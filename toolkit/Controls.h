@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 #include "Style.h"
+#include "rules/Keyboard.h"
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,7 @@ private:
 // A control of a window, or the window itself.
 class Control : public Component {
 public:
+    ~Control() override;
     const std::string& Name() const { return name_; }
     Control* Parent() const { return static_cast<Control*>(Owner()); }
 
@@ -55,8 +57,10 @@ public:
     // A form does more: it is placed, activated and made current (Form overrides both).
     virtual void Show() { SetVisible(true); }
     virtual void Hide() { SetVisible(false); }
-    // Takes the keyboard focus within its window.
-    void Focus();
+    // What moved the focus: a platform may show a focus the keyboard moved, and none that the program set.
+    enum class FocusBy { Program, Tab, Backtab, Return };
+    // Takes the keyboard focus within its window (where the window is not active, once it is).
+    void Focus(FocusBy by = FocusBy::Program);
     // What assistive technology says for the control, beyond what it shows.
     void SetAccessibleName(std::string_view name);
     void SetAccessibleDescription(std::string_view description);
@@ -64,12 +68,22 @@ public:
     // option's); none for the others, a push button's caption standing on its own face.
     const std::optional<Colour>& TextColour() const { return textColour_; }
 
+    // The keyboard's view of the control (rules/Keyboard.h). Windowed controls (panels, static texts,
+    // options, push buttons) can hold the focus and stand in their parent's tab order; the others never do.
+    bool Windowed() const;
+    rules::ControlKind KeyKind() const;
+    // A container's windowed controls in tab order: the order they were made in, as SetTabOrder moved them.
+    const std::vector<Control*>& TabOrder() const;
+
 protected:
     Control(Control* parent, std::string_view name);
     std::optional<Colour> textColour_;
 
 private:
+    friend void SetTabOrder(Control* control, int index);
+
     std::string name_;
+    mutable std::vector<Control*> tabOrder_;  // joined by each windowed control as it is first asked for
 };
 
 enum TextOption {

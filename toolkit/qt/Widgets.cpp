@@ -5,7 +5,6 @@
 #include "FormWidget.h"
 #include "Native.h"
 #include "Palette.h"
-#include "TabOrder.h"
 #include "rules/TextWrap.h"
 
 #include <QFileInfo>
@@ -71,7 +70,6 @@ QString PictureResource(std::string_view picture) { return QStringLiteral(":/pic
 PanelWidget::PanelWidget(QWidget* parent, const QString& name, QRect rect, Colour colour, Panel::Bevel bevel)
     : QWidget(parent), colour_(colour), bevel_(bevel) {
     Define(this, name, rect);
-    MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -101,7 +99,6 @@ TextWidget::TextWidget(QWidget* parent, const QString& name, QRect rect, const Q
     setFont(ToQFont(font));
     SetTextColour(this, font.colour);
     QLabel::setText(text);
-    if (kind == Kind::StaticText) MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
     Layout();
 }
@@ -164,7 +161,6 @@ void TextWidget::paintEvent(QPaintEvent*) {
 RadioWidget::RadioWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font)
     : QRadioButton(text, parent) {
     Define(this, name, rect);
-    MakeWindowed(this);
     setFont(ToQFont(font));
     SetTextColour(this, font.colour);
     // Only a checked option is a tab stop; the keyboard rules look at the checked state itself, the
@@ -177,7 +173,6 @@ RadioWidget::RadioWidget(QWidget* parent, const QString& name, QRect rect, const
 ButtonWidget::ButtonWidget(QWidget* parent, const QString& name, QRect rect, const QString& caption, const Font& font)
     : QPushButton(caption, parent) {
     Define(this, name, rect);
-    MakeWindowed(this);
     setFont(ToQFont(font));
     SetTextColour(this, font.colour);
     setAutoDefault(false);
@@ -258,7 +253,23 @@ bool Control::Visible() const {
     const QWidget* widget = Widget(this);
     return widget->isVisibleTo(widget->window());
 }
-void Control::Focus() { Widget(this)->setFocus(Qt::OtherFocusReason); }
+void Control::Focus(FocusBy by) {
+    // Qt shows the focus once the keyboard has moved it (Tab or Shift+Tab).
+    switch (by) {
+    case FocusBy::Tab:
+        Widget(this)->setFocus(Qt::TabFocusReason);
+        return;
+    case FocusBy::Backtab:
+        Widget(this)->setFocus(Qt::BacktabFocusReason);
+        return;
+    case FocusBy::Return:
+        Widget(this)->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    case FocusBy::Program:
+        break;
+    }
+    Widget(this)->setFocus(Qt::OtherFocusReason);
+}
 void Control::SetAccessibleName(std::string_view name) { Widget(this)->setAccessibleName(ToQt(name)); }
 void Control::SetAccessibleDescription(std::string_view description) {
     Widget(this)->setAccessibleDescription(ToQt(description));
@@ -320,7 +331,5 @@ Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view
     native_ = new Native(new qt::ImageWidget(Widget(parent), ToQt(name), ToQt(rect), qt::PictureResource(picture),
                                              ToQt(shortName), ToQt(description), fit));
 }
-
-void SetTabOrder(Control* control, int index) { qt::SetTabOrder(Widget(control), index); }
 
 }  // namespace toolkit

@@ -39,8 +39,6 @@ public:
     Image::Fit fit = Image::Fit::Natural;
     std::function<void()> click;
     OnFailure onFailure{};
-    bool windowed = false;           // takes part in its parent's tab order
-    std::vector<Control*> tabOrder;  // of a container: its windowed controls
     std::string accessibleName, accessibleDescription;
     bool heading = false;          // of a text
     WNDPROC systemProc = nullptr;  // of a standard control: the system's procedure behind the toolkit's
@@ -49,7 +47,6 @@ public:
     bool placed = false;
     bool painted = false;
     int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
-    HWND lastFocus = nullptr;
 };
 
 namespace win32 {
@@ -99,9 +96,8 @@ bool AnswerGetObject(HWND hwnd, WPARAM wparam, LPARAM lparam, LRESULT* result);
 // Tells assistive technology that what it reads of a window has changed (EVENT_OBJECT_NAMECHANGE and the like).
 void Announce(HWND hwnd, DWORD event);
 
-// Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
+// The input gate and the keyboard rules, before IsDialogMessage; true when the message is used up.
 bool PreFilter(MSG& msg);
-void FocusFirstTabStop(Form* form);
 
 }  // namespace win32
 

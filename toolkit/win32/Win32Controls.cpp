@@ -34,11 +34,6 @@ HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::w
     return native->hwnd;
 }
 
-void JoinTabOrder(Native* native, Control* parent) {
-    native->windowed = true;
-    parent->Handle()->tabOrder.push_back(native->control);
-}
-
 void Place(Native* native) {
     const int dpi = DpiOf(native->control);
     SetWindowPos(native->hwnd, nullptr, Scaled(native->bounds.x, dpi), Scaled(native->bounds.y, dpi),
@@ -374,9 +369,10 @@ void Control::SetVisible(bool visible) {
 
 bool Control::Visible() const { return (GetWindowLongW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-void Control::Focus() {
+void Control::Focus(FocusBy) {  // what moved the focus changes nothing here
     HWND root = GetAncestor(native_->hwnd, GA_ROOT);
-    if (Native* form = NativeOf(root)) form->lastFocus = native_->hwnd;
+    // SetFocus would activate an inactive window: the form gives the focus back as it next becomes current.
+    if (Form* form = FormOf(root)) form->RememberFocus(this);
     if (GetActiveWindow() == root) SetFocus(native_->hwnd);
 }
 
@@ -398,7 +394,6 @@ Panel::Panel(Control* parent, std::string_view name, Rect rect, Colour colour, B
     native_->bounds = rect;
     native_->colour = colour;
     native_->bevel = bevel;
-    JoinTabOrder(native_, parent);
     MakeChild(native_, parent, kContainerClass, L"", WS_CLIPCHILDREN);
 }
 
@@ -438,7 +433,6 @@ StaticText::StaticText(Control* parent, std::string_view name, Rect rect, std::s
     native_->text = text;
     textColour_ = font.colour;
     LayOut(native_);
-    JoinTabOrder(native_, parent);
     MakeChild(native_, parent, kTextClass, Wide(text), 0);
 }
 
@@ -454,7 +448,6 @@ RadioButton::RadioButton(Control* parent, std::string_view name, Rect rect, std:
     native_->font = font;
     textColour_ = font.colour;
     native_->text = text;
-    JoinTabOrder(native_, parent);
     MakeChild(native_, parent, L"BUTTON", Wide(text), BS_RADIOBUTTON);
     SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, DpiOf(this))), FALSE);
 }
@@ -465,8 +458,8 @@ void RadioButton::SetChecked(bool checked) {
     SendMessageW(native_->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     if (!checked) return;
     // One option of a parent is checked at a time.
-    for (Control* sibling : Parent()->Handle()->tabOrder)
-        if (sibling != this && sibling->Handle()->kind == Native::Kind::Radio)
+    for (Control* sibling : Parent()->TabOrder())
+        if (sibling != this && sibling->KeyKind() == rules::ControlKind::RadioButton)
             SendMessageW(sibling->Handle()->hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
@@ -476,7 +469,6 @@ BitBtn::BitBtn(Control* parent, std::string_view name, Rect rect, std::string_vi
     native_->bounds = rect;
     native_->font = font;
     native_->text = caption;
-    JoinTabOrder(native_, parent);
     MakeChild(native_, parent, L"BUTTON", Wide(caption), BS_OWNERDRAW);
 }
 
@@ -508,13 +500,6 @@ Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view
     native_->accessibleName = shortName;
     native_->accessibleDescription = description;
     MakeChild(native_, parent, kImageClass, Wide(shortName), 0);
-}
-
-void SetTabOrder(Control* control, int index) {
-    std::vector<Control*>& order = control->Parent()->Handle()->tabOrder;
-    order.erase(std::remove(order.begin(), order.end(), control), order.end());
-    order.insert(order.begin() + std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size())),
-                 control);
 }
 
 }  // namespace toolkit
