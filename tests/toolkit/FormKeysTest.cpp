@@ -56,6 +56,7 @@ std::string Focused() {
 
 std::vector<std::string> Names(const std::vector<Control*>& controls) {
     std::vector<std::string> names;
+    names.reserve(controls.size());
     for (const Control* control : controls) names.push_back(control->Name());
     return names;
 }
