@@ -1,6 +1,8 @@
-// The components' ownership (each deletes what was created in it, the last created first, then its native) and
-// the controls' state, which the setters change before they ask the backend to show it.
+// The components' ownership (each deletes what was created in it, the last created first, then its native),
+// the controls' state, which the setters change before they ask the backend to show it, and the controls'
+// places in the keyboard's tab order.
 #include "Controls.h"
+#include "Form.h"
 
 #include "Accessibility.h"
 #include "Application.h"
@@ -23,8 +25,10 @@ void Component::ReleaseParts() {
         (*it)->owner_ = nullptr;
         delete *it;
     }
-    if (owner_ != nullptr)
+    if (owner_ != nullptr) {
+        LeaveOwner();
         owner_->owned_.erase(std::remove(owner_->owned_.begin(), owner_->owned_.end(), this), owner_->owned_.end());
+    }
     owner_ = nullptr;
     ReleaseNative(std::exchange(native_, nullptr));
 }
@@ -133,6 +137,45 @@ Image::Image(Control* parent, std::string_view name, Rect rect, std::string_view
     accessibleName_ = shortName;
     accessibleDescription_ = description;
     MakeNative();
+}
+
+void Control::LeaveOwner() {
+    Control* container = dynamic_cast<Control*>(Owner());
+    if (container == nullptr) return;
+    std::erase(container->tabOrder_, this);
+    for (Control* up = container; up != nullptr; up = dynamic_cast<Control*>(up->Owner()))
+        if (auto* form = dynamic_cast<Form*>(up)) form->ForgetFocus(this);
+}
+
+bool Control::Windowed() const {
+    return dynamic_cast<const Panel*>(this) != nullptr || dynamic_cast<const StaticText*>(this) != nullptr ||
+           dynamic_cast<const RadioButton*>(this) != nullptr || dynamic_cast<const BitBtn*>(this) != nullptr;
+}
+
+rules::ControlKind Control::KeyKind() const {
+    if (dynamic_cast<const RadioButton*>(this) != nullptr) return rules::ControlKind::RadioButton;
+    if (dynamic_cast<const BitBtn*>(this) != nullptr) return rules::ControlKind::PushButton;
+    return rules::ControlKind::Other;
+}
+
+const std::vector<Control*>& Control::TabOrder() const {
+    // A control is whole only once its constructor is done; it joins at the end, as if it had when made.
+    for (Component* part : Owned()) {
+        auto* control = dynamic_cast<Control*>(part);
+        if (control != nullptr && control->Windowed() && std::ranges::find(tabOrder_, control) == tabOrder_.end())
+            tabOrder_.push_back(control);
+    }
+    return tabOrder_;
+}
+
+void SetTabOrder(Control* control, int index) {
+    Control* parent = control->Parent();
+    if (parent == nullptr || !control->Windowed()) return;  // graphic controls never take the focus
+    std::vector<Control*> order = parent->TabOrder();
+    std::erase(order, control);
+    order.insert(order.begin() + std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size())),
+                 control);
+    parent->tabOrder_ = std::move(order);
 }
 
 }  // namespace toolkit

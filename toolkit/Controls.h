@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 #include "Style.h"
+#include "rules/Keyboard.h"
 #include "rules/TextWrap.h"
 
 #include <functional>
@@ -36,6 +37,8 @@ protected:
     // Deletes what was made in this component, leaves its owner, then frees its native, now: called first by
     // a component whose native draws from its own members, so that it never does so while they are destroyed.
     void ReleaseParts();
+    // Called as a component deleted on its own, not with its owner, leaves the owner.
+    virtual void LeaveOwner() {}
 
 private:
     // Frees what the backend made for a component; each backend defines it.
@@ -48,6 +51,7 @@ private:
 // A control of a window, or the window itself.
 class Control : public Component {
 public:
+    ~Control() override { Control::LeaveOwner(); }
     const std::string& Name() const { return name_; }
     Control* Parent() const { return static_cast<Control*>(Owner()); }
 
@@ -62,8 +66,10 @@ public:
     // A form does more: it is placed, activated and made current (Form overrides both).
     virtual void Show() { SetVisible(true); }
     virtual void Hide() { SetVisible(false); }
-    // Takes the keyboard focus within its window.
-    void Focus();
+    // What moved the focus: a platform may show a focus the keyboard moved, and none that the program set.
+    enum class FocusBy { Program, Tab, Backtab, Return };
+    // Takes the keyboard focus within its window (where the window is not active, once it is).
+    void Focus(FocusBy by = FocusBy::Program);
     // What assistive technology says for the control, beyond what it shows.
     void SetAccessibleName(std::string_view name);
     void SetAccessibleDescription(std::string_view description);
@@ -76,9 +82,19 @@ public:
     // option's); none for the others, a push button's caption standing on its own face.
     const std::optional<Colour>& TextColour() const { return textColour_; }
 
+    // The keyboard's view of the control (rules/Keyboard.h). Windowed controls (panels, static texts,
+    // options, push buttons) can hold the focus and stand in their parent's tab order; the others never do.
+    bool Windowed() const;
+    rules::ControlKind KeyKind() const;
+    // A container's windowed controls in tab order: the order they were made in, as SetTabOrder moved them.
+    const std::vector<Control*>& TabOrder() const;
+
 protected:
     Control(Control* parent, std::string_view name);
     std::optional<Colour> textColour_;
+
+    // Nothing of its form may point to it any longer: it leaves the tab order and the remembered focus.
+    void LeaveOwner() override;
 
     // The control's state, held here alone; the backend reads it to make and show its native control.
     Rect defined_, bounds_;
@@ -91,8 +107,11 @@ protected:
 
 private:
     friend void MarkHeading(Control* text);
+    friend void SetTabOrder(Control* control, int index);
+
     std::string name_;
     bool heading_ = false;
+    mutable std::vector<Control*> tabOrder_;  // joined by each windowed control as it is first asked for
 };
 
 enum TextOption {

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "rules/Colours.h"
+#include "rules/Keyboard.h"
 
 #include <functional>
 #include <string>
@@ -67,22 +68,36 @@ public:
     // The backend's part of Show for a form not on screen, once its show handler has run: at the first show
     // its colours and its place, then over its owner where the platform places windows itself, on screen.
     void Present();
-    // The backend's part of BecameCurrent: the focus back on the control of this form that had it last, if
-    // that can still take it (false if not); or on the first tab stop in tab order, panels looked through.
+    // A key pressed on the form while `focused` holds the focus (the form itself, or none, where no control
+    // does), with the keyboard rules applied (rules/Keyboard.h); false where the platform is to handle it.
+    // Space is the platform's own press of a push button or an option, and never comes here.
+    bool KeyPressed(Control* focused, rules::Key key, bool shift, bool otherModifiers, bool autoRepeat);
+    // The platform tells the form which of its controls had the focus last (it may tell only as the form is
+    // left); the form gives it back as it becomes current again.
+    void RememberFocus(Control* control);
+    void ForgetFocus(const Control* control);
+    // The focus back on the control of this form that had it last, if that can still take it (false if not);
+    // else on the first tab stop in tab order, panels looked through.
     bool RestoreFocus();
     void FocusFirstTabStop();
+    void TakeFocus();
     // Whether the platform gives the form input at all (see Application::ModalBox).
     void SetTakesInput(bool takes);
     // The form draws again, in the program's scheme as it is now.
     void ApplyColours();
 
 private:
+    void FocusNextTabStop(const Control* focused, bool forward);
+    void FocusSibling(Control* focused, bool forward);
+    void Press(Control* focused);
+
     FormDef def_;
     std::function<void()> onShow_;
     std::function<void()> onActivate_;
     BitBtn* defaultButton_ = nullptr;
     Control* client_ = nullptr;
     bool coloursSeen_ = false;  // its texts have had their say in the program's scheme
+    Control* lastFocus_ = nullptr;
 };
 
 }  // namespace toolkit

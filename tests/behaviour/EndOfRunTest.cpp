@@ -118,6 +118,30 @@ TEST_F(BehaviourTest, TheSheetScrollsWhenSmallerThanDesignedAndNothingMovesWhenL
     EXPECT_EQ(after, designed);
 }
 
+// A bar shows only where the contents do not fit; one that shows takes room the other direction may then lack.
+TEST_F(BehaviourTest, TheSheetShowsAScrollBarOnlyWhereItsContentsDoNotFit) {
+    Form16->Show();
+    Settle();
+    const toolkit::Size contents = Form16->Definition().scrollExtent;
+    const int room = 100;  // more than a bar is thick
+    struct Case {
+        const char* name;
+        toolkit::Size client;
+        ScrollBars bars;
+    };
+    const std::vector<Case> cases = {
+        {"exactly the contents", contents, {false, false}},
+        {"too low, with room beside", {contents.width + room, contents.height - room}, {false, true}},
+        {"too narrow, with room below", {contents.width - room, contents.height + room}, {true, false}},
+        {"too low, no room beside for the bar", {contents.width, contents.height - room}, {true, true}},
+        {"too narrow, no room below for the bar", {contents.width - room, contents.height}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        ResizeClient(Form16, c.client);
+        EXPECT_EQ(ScrollBarsOf(Form16), c.bars) << c.name;
+    }
+}
+
 TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoNothing) {
     Form16->Show();
     Settle();

@@ -6,16 +6,8 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
 
 using namespace toolkit::qt_internals;
-
-TEST(QtInternals, AScrollAreasViewportHasTheNameTheTabOrderLooksFor) {
-    // The sheet's controls sit in a scroll area; the tab order walks into it through its viewport.
-    QScrollArea area;
-    ASSERT_NE(area.viewport(), nullptr);
-    EXPECT_EQ(area.viewport()->objectName(), QLatin1String(kScrollAreaViewport));
-}
 
 TEST(QtInternals, AMessageBoxsIconLabelHasTheNameTheScreenReaderSupportLooksFor) {
     // The notice's icon is given a name for screen readers; it is found as this label, holding the icon.

@@ -5,47 +5,23 @@
 #include "Compositor.h"
 #include "Native.h"
 #include "Palette.h"
-#include "TabOrder.h"
 #include "Widgets.h"
-#include "rules/Colours.h"
-#include "rules/Keyboard.h"
 #include "rules/Placement.h"
-#include "rules/Spoken.h"
+#include "rules/ScrollBars.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace toolkit::qt {
 
 namespace {
-
-// The flattened tab order, depth first through the panels.
-void CollectTabOrder(const QWidget* parent, QList<QWidget*>& out) {
-    for (QWidget* child : WindowedChildren(parent)) {
-        out.append(child);
-        CollectTabOrder(child, out);
-    }
-}
-
-bool Usable(const QWidget* widget) { return widget->isVisibleTo(widget->window()) && widget->isEnabled(); }
-
-// The first usable control after `at` (before it, going back) that `accept` takes, wrapping round.
-template <class Accept>
-QWidget* NextInCycle(const QList<QWidget*>& controls, qsizetype at, bool forward, Accept accept) {
-    const std::optional<std::size_t> next = rules::NextInCycle(
-        static_cast<std::size_t>(controls.size()), static_cast<std::size_t>(at), forward, [&](std::size_t i) {
-            QWidget* candidate = controls[static_cast<qsizetype>(i)];
-            return Usable(candidate) && accept(candidate);
-        });
-    return next ? controls[static_cast<qsizetype>(*next)] : nullptr;
-}
 
 // The primary screen first, then the others of the desktop.
 std::vector<Rect> ScreenRects() {
@@ -93,14 +69,14 @@ FormWidget::FormWidget(Form* face, const FormDef& def) : QWidget(nullptr), face_
     setPalette(pal);
     desktopPalette_ = pal;
     if (!def.scrollExtent.IsEmpty()) {
-        // Contents keep their places; scroll bars appear once the client area is smaller than they are.
+        // Contents keep their places; the scroll bars are the rule's (FitScrollBars), not Qt's own choice.
         auto* area = new QScrollArea(this);
+        scroll_ = area;
         area->setFrameShape(QFrame::NoFrame);
         area->setFocusPolicy(Qt::NoFocus);
         area->viewport()->setAutoFillBackground(false);
         client_ = new QWidget;
         client_->setObjectName(QStringLiteral("Client"));
-        client_->setProperty("toolkitContainer", true);
         client_->setFixedSize(ToQt(def.scrollExtent));
         area->setWidget(client_);
         client_->setAutoFillBackground(false);
@@ -115,8 +91,6 @@ FormWidget::FormWidget(Form* face, const FormDef& def) : QWidget(nullptr), face_
         setFixedSize(client);
     }
 }
-
-QAbstractButton* FormWidget::DefaultButton() const { return Widget(face_->DefaultButton()); }
 
 QSize FormWidget::DesignClientSize() const {
     if (!def_.outerSize) return ToQt(def_.size);
@@ -156,43 +130,18 @@ void FormWidget::Present() {
     show();
 }
 
-bool FormWidget::RestoreFocus() {
-    if (!lastFocus_ || lastFocus_->window() != this || !Usable(lastFocus_)) return false;
-    lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
-    return true;
+void FormWidget::FitScrollBars() {
+    if (scroll_ == nullptr) return;
+    const Size bar{scroll_->verticalScrollBar()->sizeHint().width(),
+                   scroll_->horizontalScrollBar()->sizeHint().height()};
+    const rules::ScrollView view = rules::ViewFor(FromQt(size()), def_.scrollExtent, bar);
+    scroll_->setHorizontalScrollBarPolicy(view.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(view.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void FormWidget::FocusFirstTabStop() {
-    QList<QWidget*> order;
-    CollectTabOrder(this, order);
-    if (QWidget* first = NextInCycle(order, order.size() - 1, true, IsTabStop)) first->setFocus(Qt::TabFocusReason);
-}
-
-void FormWidget::FocusNextTabStop(bool forward) {
-    QList<QWidget*> order;
-    CollectTabOrder(this, order);
-    qsizetype at = order.indexOf(focusWidget());
-    if (at < 0) at = forward ? order.size() - 1 : 0;
-    if (QWidget* next = NextInCycle(order, at, forward, IsTabStop))
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-void FormWidget::FocusSibling(QWidget* from, bool forward) {
-    if (from == this || from->parentWidget() == nullptr) {
-        FocusFirstTabStop();
-        return;
-    }
-    const QList<QWidget*> siblings = WindowedChildren(from->parentWidget());
-    const qsizetype at = siblings.indexOf(from);
-    if (at < 0) return;
-    // A text of blanks says nothing: the arrows pass over it.
-    QWidget* next = NextInCycle(siblings, at, forward, [](const QWidget* sibling) {
-        const auto* text = qobject_cast<const TextWidget*>(sibling);
-        return text == nullptr || !rules::BlankOnly(text->text().toStdString());
-    });
-    if (next == nullptr) return;
-    next->setFocus(Qt::OtherFocusReason);
-    if (auto* radio = qobject_cast<QRadioButton*>(next)) radio->setChecked(true);
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    FitScrollBars();
+    QWidget::resizeEvent(event);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -260,6 +209,27 @@ Form* FormOf(const QWidget* window) {
     return form != nullptr ? form->Face() : nullptr;
 }
 
+namespace {
+
+Control* Find(Control* container, const QWidget* widget) {
+    if (Widget(container) == widget) return container;
+    for (Component* part : container->Owned())
+        if (auto* control = dynamic_cast<Control*>(part))
+            if (Control* found = Find(control, widget)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Control* ControlOf(const QWidget* widget) {
+    Form* form = FormOf(widget->window());
+    if (form == nullptr) return nullptr;
+    // Qt's own parts of a control (a scroll area's viewport) stand for the control they are in.
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget())
+        if (Control* control = Find(form, up)) return control;
+    return form;
+}
+
 }  // namespace toolkit::qt
 
 namespace toolkit {
@@ -280,8 +250,6 @@ void Form::Present() { Widget(this)->Present(); }
 void Form::Hide() { Widget(this)->hide(); }
 bool Form::OnScreen() const { return Widget(this)->isVisible(); }
 void Form::ApplyColours() { Widget(this)->ApplyColours(); }
-bool Form::RestoreFocus() { return Widget(this)->RestoreFocus(); }
-void Form::FocusFirstTabStop() { Widget(this)->FocusFirstTabStop(); }
 void Form::BringToFront() {
     Widget(this)->raise();
     Widget(this)->activateWindow();

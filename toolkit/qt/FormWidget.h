@@ -3,9 +3,8 @@
 
 #include "Form.h"
 
-#include <QAbstractButton>
 #include <QMargins>
-#include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace toolkit::qt {
@@ -23,17 +22,9 @@ public:
     Form* Face() const { return face_; }
     // On screen, placed at its first show (see Form::Present).
     void Present();
-    QAbstractButton* DefaultButton() const;
-
-    // Keyboard rules of the program's windows.
-    void FocusFirstTabStop();
-    void FocusNextTabStop(bool forward);
-    void FocusSibling(QWidget* from, bool forward);
-    void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
 
     // In the program's scheme, as it is now (Application::ClassicColours).
     void ApplyColours();
-    bool RestoreFocus();
     void ReleaseHiddenFrame();
 
     // The parent of the form's own controls: the form itself, or its scrolling contents.
@@ -44,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,16 +47,18 @@ private:
     void FitOuterSize();
     // Once the real frame is known: placed again with it, if it is not the frame the form was placed with.
     void SettleFrame();
+    // The scroll box's bars as the rule has them for the client's size now (rules/ScrollBars.h).
+    void FitScrollBars();
     QPoint PlacementFor(const QMargins& frame) const;
 
     Form* face_;
     FormDef def_;
-    QPointer<QWidget> lastFocus_;
     bool placed_ = false;
     bool holdsHiddenFrame_ = false;
     bool checkFrame_ = false;
     QPalette desktopPalette_;  // the desktop's, with the form's text colour
     QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace toolkit::qt

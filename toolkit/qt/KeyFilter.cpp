@@ -1,11 +1,10 @@
-// The keyboard rules of the program's forms, applied before Qt's own handling of the keys.
+// Qt's keys handed to the keyboard rules of the program's forms (Form::KeyPressed) before Qt's own handling.
 #include "KeyFilter.h"
 
-#include "FormWidget.h"
-#include "TabOrder.h"
+#include "Form.h"
+#include "Native.h"
 #include "rules/Keyboard.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace toolkit::qt {
@@ -40,36 +39,13 @@ rules::Key KeyOf(int key) {
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    auto* form = qobject_cast<FormWidget*>(widget->window());
+    Form* form = FormOf(widget->window());
     if (form == nullptr) return false;  // message boxes keep Qt's own keys
-    auto* key = static_cast<QKeyEvent*>(event);
+    const auto* key = static_cast<QKeyEvent*>(event);
     const auto others = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    switch (rules::RuleFor(KeyOf(key->key()), key->modifiers() & Qt::ShiftModifier, others != Qt::NoModifier)) {
-    case rules::KeyRule::Platform:
-        return false;
-    case rules::KeyRule::NextTabStop:
-        form->FocusNextTabStop(true);
-        return true;
-    case rules::KeyRule::PreviousTabStop:
-        form->FocusNextTabStop(false);
-        return true;
-    case rules::KeyRule::NextSibling:
-        form->FocusSibling(widget, true);
-        return true;
-    case rules::KeyRule::PreviousSibling:
-        form->FocusSibling(widget, false);
-        return true;
-    case rules::KeyRule::Press:
-        if (KindOf(widget) == rules::ControlKind::PushButton) {
-            if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(widget)->click();
-        } else if (QAbstractButton* fallback = form->DefaultButton()) {
-            if (!key->isAutoRepeat() && fallback->isVisible() && fallback->isEnabled()) fallback->click();
-        }
-        return true;
-    case rules::KeyRule::Nothing:
-        return true;
-    }
-    return false;
+    // Space is QAbstractButton's own: it presses a push button or an option as it goes up.
+    return form->KeyPressed(ControlOf(widget), KeyOf(key->key()), key->modifiers() & Qt::ShiftModifier,
+                            others != Qt::NoModifier, key->isAutoRepeat());
 }
 
 }  // namespace toolkit::qt

@@ -61,6 +61,8 @@ ImageWidget* Widget(const Image* image);
 
 // The form whose window a widget is, if it is one.
 Form* FormOf(const QWidget* window);
+// The control of a form that a widget is or is part of; none outside the forms.
+Control* ControlOf(const QWidget* widget);
 
 }  // namespace qt
 }  // namespace toolkit

@@ -144,7 +144,7 @@ Application::Application(int& argc, char** argv, FontChoice fonts) : platform_(s
     platform_->qt->installEventFilter(platform_->inputGate.get());
     QObject::connect(platform_->qt.get(), &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         if (now == nullptr) return;
-        if (auto* form = qobject_cast<qt::FormWidget*>(now->window())) form->RememberFocus(now);
+        if (Form* form = qt::FormOf(now->window())) form->RememberFocus(qt::ControlOf(now));
     });
 }
 

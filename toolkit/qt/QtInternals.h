@@ -4,7 +4,6 @@
 
 namespace toolkit::qt_internals {
 
-inline constexpr char kScrollAreaViewport[] = "qt_scrollarea_viewport";  // QAbstractScrollArea's viewport
-inline constexpr char kMessageBoxIcon[] = "qt_msgboxex_icon_label";      // the label of a QMessageBox's icon
+inline constexpr char kMessageBoxIcon[] = "qt_msgboxex_icon_label";  // the label of a QMessageBox's icon
 
 }  // namespace toolkit::qt_internals

@@ -5,7 +5,6 @@
 #include "FormWidget.h"
 #include "Native.h"
 #include "Palette.h"
-#include "TabOrder.h"
 #include "rules/TextWrap.h"
 
 #include <QFileInfo>
@@ -60,7 +59,6 @@ QString PictureResource(std::string_view picture) { return QStringLiteral(":/pic
 
 PanelWidget::PanelWidget(QWidget* parent, const Panel* panel) : QWidget(parent), panel_(panel) {
     Define(this, ToQt(panel->Name()), ToQt(panel->Bounds()));
-    MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -88,7 +86,6 @@ TextWidget::TextWidget(QWidget* parent, const TextControl* control, Kind kind) :
     setFont(ToQFont(control->TextFont()));
     SetTextColour(this, control->TextFont().colour);
     QLabel::setText(ToQt(control->Text()));  // what assistive technology reads
-    if (kind == Kind::StaticText) MakeWindowed(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -120,7 +117,6 @@ void TextWidget::paintEvent(QPaintEvent*) {
 RadioWidget::RadioWidget(QWidget* parent, const QString& name, QRect rect, const QString& text, const Font& font)
     : QRadioButton(text, parent) {
     Define(this, name, rect);
-    MakeWindowed(this);
     setFont(ToQFont(font));
     SetTextColour(this, font.colour);
     // Only a checked option is a tab stop; the keyboard rules look at the checked state itself, the
@@ -132,7 +128,6 @@ RadioWidget::RadioWidget(QWidget* parent, const QString& name, QRect rect, const
 
 ButtonWidget::ButtonWidget(QWidget* parent, BitBtn* button) : QPushButton(ToQt(button->Caption()), parent) {
     Define(this, ToQt(button->Name()), ToQt(button->Bounds()));
-    MakeWindowed(this);
     setFont(ToQFont(button->TextFont()));
     SetTextColour(this, button->TextFont().colour);
     setAutoDefault(false);
@@ -205,7 +200,23 @@ bool Control::Visible() const {
     const QWidget* widget = Widget(this);
     return widget->isVisibleTo(widget->window());
 }
-void Control::Focus() { Widget(this)->setFocus(Qt::OtherFocusReason); }
+void Control::Focus(FocusBy by) {
+    // Qt shows the focus once the keyboard has moved it (Tab or Shift+Tab).
+    switch (by) {
+    case FocusBy::Tab:
+        Widget(this)->setFocus(Qt::TabFocusReason);
+        return;
+    case FocusBy::Backtab:
+        Widget(this)->setFocus(Qt::BacktabFocusReason);
+        return;
+    case FocusBy::Return:
+        Widget(this)->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    case FocusBy::Program:
+        break;
+    }
+    Widget(this)->setFocus(Qt::OtherFocusReason);
+}
 void Control::ShowAccessibleName() { Widget(this)->setAccessibleName(ToQt(accessibleName_)); }
 void Control::ShowAccessibleDescription() { Widget(this)->setAccessibleDescription(ToQt(accessibleDescription_)); }
 
@@ -244,7 +255,5 @@ void BitBtn::ShowCaption() { Widget(this)->setText(ToQt(caption_)); }
 void BitBtn::Click() { Widget(this)->click(); }
 
 void Image::MakeNative() { native_ = new Native(new qt::ImageWidget(Widget(Parent()), this)); }
-
-void SetTabOrder(Control* control, int index) { qt::SetTabOrder(Widget(control), index); }
 
 }  // namespace toolkit

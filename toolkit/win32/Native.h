@@ -27,15 +27,12 @@ public:
     Kind kind;
     Control* control;  // none for a group
     HWND hwnd = nullptr;
-    bool windowed = false;           // takes part in its parent's tab order
-    std::vector<Control*> tabOrder;  // of a container: its windowed controls
-    WNDPROC systemProc = nullptr;    // of a standard control: the system's procedure behind the toolkit's
+    WNDPROC systemProc = nullptr;  // of a standard control: the system's procedure behind the toolkit's
     // Of a form.
     Control* windowLabel = nullptr;  // said in place of the caption
     bool placed = false;
     bool painted = false;
     int dpi = USER_DEFAULT_SCREEN_DPI;  // the density its controls are scaled to
-    HWND lastFocus = nullptr;
 };
 
 namespace win32 {
@@ -86,9 +83,8 @@ bool AnswerGetObject(HWND hwnd, WPARAM wparam, LPARAM lparam, LRESULT* result);
 // Tells assistive technology that what it reads of a window has changed (EVENT_OBJECT_NAMECHANGE and the like).
 void Announce(HWND hwnd, DWORD event);
 
-// Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
+// The input gate and the keyboard rules, before IsDialogMessage; true when the message is used up.
 bool PreFilter(MSG& msg);
-void FocusFirstTabStop(Form* form);
 // A message box over `owner`, modal for every form of the program, with the input gate over its loop too.
 int ModalMessageBox(HWND owner, std::wstring_view text, std::wstring_view caption, UINT type);
 

@@ -35,11 +35,6 @@ HWND MakeChild(Native* native, Control* parent, const wchar_t* cls, const std::w
     return native->hwnd;
 }
 
-void JoinTabOrder(Native* native, Control* parent) {
-    native->windowed = true;
-    parent->Handle()->tabOrder.push_back(native->control);
-}
-
 void Place(Native* native) {
     const int dpi = DpiOf(native->control);
     const Rect bounds = native->control->Bounds();
@@ -355,9 +350,10 @@ void Control::SetVisible(bool visible) {
 
 bool Control::Visible() const { return (GetWindowLongW(native_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-void Control::Focus() {
+void Control::Focus(FocusBy) {  // what moved the focus changes nothing here
     HWND root = GetAncestor(native_->hwnd, GA_ROOT);
-    if (Native* form = NativeOf(root)) form->lastFocus = native_->hwnd;
+    // SetFocus would activate an inactive window: the form gives the focus back as it next becomes current.
+    if (Form* form = FormOf(root)) form->RememberFocus(this);
     if (GetActiveWindow() == root) SetFocus(native_->hwnd);
 }
 
@@ -370,7 +366,6 @@ void Control::ShowAccessibleDescription() { Announce(native_->hwnd, EVENT_OBJECT
 
 void Panel::MakeNative() {
     native_ = new Native(Native::Kind::Panel, this);
-    JoinTabOrder(native_, Parent());
     MakeChild(native_, Parent(), kContainerClass, L"", WS_CLIPCHILDREN);
 }
 
@@ -398,13 +393,11 @@ void Label::MakeNative() {
 
 void StaticText::MakeNative() {
     native_ = new Native(Native::Kind::StaticText, this);
-    JoinTabOrder(native_, Parent());
     MakeChild(native_, Parent(), kTextClass, Wide(Text()), 0);
 }
 
 void RadioButton::MakeNative() {
     native_ = new Native(Native::Kind::Radio, this);
-    JoinTabOrder(native_, Parent());
     MakeChild(native_, Parent(), L"BUTTON", Wide(text_), BS_RADIOBUTTON);
     SendMessageW(native_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font_, DpiOf(this))), FALSE);
 }
@@ -415,14 +408,13 @@ void RadioButton::SetChecked(bool checked) {
     SendMessageW(native_->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     if (!checked) return;
     // One option of a parent is checked at a time.
-    for (Control* sibling : Parent()->Handle()->tabOrder)
-        if (sibling != this && sibling->Handle()->kind == Native::Kind::Radio)
+    for (Control* sibling : Parent()->TabOrder())
+        if (sibling != this && sibling->KeyKind() == rules::ControlKind::RadioButton)
             SendMessageW(sibling->Handle()->hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
 void BitBtn::MakeNative() {
     native_ = new Native(Native::Kind::Button, this);
-    JoinTabOrder(native_, Parent());
     MakeChild(native_, Parent(), L"BUTTON", Wide(caption_), BS_OWNERDRAW);
 }
 
@@ -436,13 +428,6 @@ void BitBtn::Click() { Clicked(); }
 void Image::MakeNative() {
     native_ = new Native(Native::Kind::Image, this);
     MakeChild(native_, Parent(), kImageClass, Wide(AccessibleName()), 0);
-}
-
-void SetTabOrder(Control* control, int index) {
-    std::vector<Control*>& order = control->Parent()->Handle()->tabOrder;
-    order.erase(std::remove(order.begin(), order.end(), control), order.end());
-    order.insert(order.begin() + std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size())),
-                 control);
 }
 
 }  // namespace toolkit

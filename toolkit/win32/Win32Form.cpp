@@ -6,9 +6,8 @@
 #include "rules/Keyboard.h"
 #include "rules/Placement.h"
 #include "rules/ScrollBars.h"
-#include "rules/Spoken.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace toolkit {
 namespace win32 {
@@ -83,64 +82,10 @@ Rect WindowRect(HWND hwnd) {
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-rules::ControlKind KindOf(const Native* n) {
-    if (n->kind == Native::Kind::Button) return rules::ControlKind::PushButton;
-    if (n->kind == Native::Kind::Radio) return rules::ControlKind::RadioButton;
-    return rules::ControlKind::Other;
-}
-
-bool Usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
-
-// A text of blanks says nothing: the arrows pass over it.
-bool BlankText(const Native* n) {
-    return IsText(n) && rules::BlankOnly(static_cast<const TextControl*>(n->control)->Text());
-}
-
-bool IsTabStop(const Native* n) {
-    const bool checked = n->kind == Native::Kind::Radio && SendMessageW(n->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return Usable(n->hwnd) && rules::IsTabStop(KindOf(n), checked);
-}
-
-// The form's windowed controls in tab order, each container followed by its own.
-void Collect(const Control* container, std::vector<Native*>& out) {
-    for (Control* control : container->Handle()->tabOrder) {
-        out.push_back(control->Handle());
-        if (!control->Handle()->tabOrder.empty()) Collect(control, out);
-    }
-}
-
-std::vector<Native*> TabOrderOf(Form* form) {
-    std::vector<Native*> order;
-    Collect(form->Client(), order);
-    return order;
-}
-
-void FocusNextTabStop(Form* form, HWND focused, bool forward) {
-    const std::vector<Native*> order = TabOrderOf(form);
-    if (order.empty()) return;
-    auto it = std::find_if(order.begin(), order.end(), [focused](const Native* n) { return n->hwnd == focused; });
-    const std::size_t at =
-        it != order.end() ? static_cast<std::size_t>(it - order.begin()) : (forward ? order.size() - 1 : 0);
-    if (auto next = rules::NextInCycle(order.size(), at, forward, [&](std::size_t i) { return IsTabStop(order[i]); }))
-        SetFocus(order[*next]->hwnd);
-}
-
-void FocusSibling(Form* form, HWND from, bool forward) {
-    Native* n = NativeOf(from);
-    if (n == nullptr || n->kind == Native::Kind::Form || n->control->Parent() == nullptr) {
-        FocusFirstTabStop(form);
-        return;
-    }
-    const std::vector<Control*>& siblings = n->control->Parent()->Handle()->tabOrder;
-    auto it = std::find(siblings.begin(), siblings.end(), n->control);
-    if (it == siblings.end()) return;
-    const auto next = rules::NextInCycle(
-        siblings.size(), static_cast<std::size_t>(it - siblings.begin()), forward,
-        [&](std::size_t i) { return Usable(siblings[i]->Handle()->hwnd) && !BlankText(siblings[i]->Handle()); });
-    if (!next) return;
-    Control* target = siblings[*next];
-    SetFocus(target->Handle()->hwnd);
-    if (target->Handle()->kind == Native::Kind::Radio) static_cast<RadioButton*>(target)->SetChecked(true);
+// Windows tells a window's focus only by asking, done as the window is left.
+void NoteFocus(Form* form) {
+    const Native* focus = NativeOf(GetFocus());
+    if (focus != nullptr && focus->kind != Native::Kind::Form) form->RememberFocus(focus->control);
 }
 
 rules::Key KeyOf(WPARAM key) {
@@ -262,13 +207,12 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         return 1;
     case WM_ACTIVATE:
         if (LOWORD(wparam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus != nullptr && IsChild(hwnd, focus)) n->lastFocus = focus;
+            NoteFocus(form);
             return 0;
         }
         if (!app.PlatformActivated(form)) return 0;  // a repeat changes nothing
         // Back from a message box or another program: the focus returns where it was.
-        if (!form->RestoreFocus()) form->FocusFirstTabStop();
+        form->TakeFocus();
         return 0;
     case WM_CLOSE:
         // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
@@ -301,14 +245,6 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 const wchar_t* const kFormClass = L"TavironForm";
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
-
-void FocusFirstTabStop(Form* form) {
-    const std::vector<Native*> order = TabOrderOf(form);
-    if (order.empty()) return;
-    if (auto first = rules::NextInCycle(order.size(), order.size() - 1, true,
-                                        [&](std::size_t i) { return IsTabStop(order[i]); }))
-        SetFocus(order[*first]->hwnd);
-}
 
 bool PreFilter(MSG& msg) {
     const bool keyboard = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
@@ -353,35 +289,9 @@ bool PreFilter(MSG& msg) {
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool other = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     const bool repeat = (msg.lParam & (1 << 30)) != 0;
-    switch (rules::RuleFor(KeyOf(msg.wParam), shift, other)) {
-    case rules::KeyRule::Platform:
-        return false;
-    case rules::KeyRule::NextTabStop:
-        FocusNextTabStop(form, msg.hwnd, true);
-        return true;
-    case rules::KeyRule::PreviousTabStop:
-        FocusNextTabStop(form, msg.hwnd, false);
-        return true;
-    case rules::KeyRule::NextSibling:
-        FocusSibling(form, msg.hwnd, true);
-        return true;
-    case rules::KeyRule::PreviousSibling:
-        FocusSibling(form, msg.hwnd, false);
-        return true;
-    case rules::KeyRule::Press: {
-        if (repeat) return true;
-        Native* focused = NativeOf(msg.hwnd);
-        if (focused != nullptr && focused->kind == Native::Kind::Button) {
-            static_cast<BitBtn*>(focused->control)->Click();
-        } else if (BitBtn* fallback = form->DefaultButton(); fallback != nullptr && Usable(WindowOf(fallback))) {
-            fallback->Click();
-        }
-        return true;
-    }
-    case rules::KeyRule::Nothing:
-        return true;
-    }
-    return false;
+    const Native* focused = NativeOf(msg.hwnd);
+    // Space is the BUTTON control's own: it presses a push button or an option as it goes up (BN_CLICKED).
+    return form->KeyPressed(focused != nullptr ? focused->control : nullptr, KeyOf(msg.wParam), shift, other, repeat);
 }
 
 }  // namespace win32
@@ -430,8 +340,7 @@ void Form::Present() {
 
 void Form::Hide() {
     if (!OnScreen()) return;
-    HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(native_->hwnd, focus)) native_->lastFocus = focus;
+    NoteFocus(this);
     ShowWindow(native_->hwnd, SW_HIDE);
     Application::Instance().FormHidden(this);
 }
@@ -441,15 +350,6 @@ void Form::ApplyColours() {
 }
 
 bool Form::OnScreen() const { return IsWindowVisible(native_->hwnd) != FALSE; }
-
-bool Form::RestoreFocus() {
-    HWND last = native_->lastFocus;
-    if (last == nullptr || !IsChild(native_->hwnd, last) || !Usable(last)) return false;
-    SetFocus(last);
-    return true;
-}
-
-void Form::FocusFirstTabStop() { win32::FocusFirstTabStop(this); }
 
 void Form::BringToFront() {
     SetWindowPos(native_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
