@@ -7,6 +7,7 @@
 #include "Modal.h"
 #include "QtAccess.h"
 #include "QueuedInput.h"
+#include "TestSeams.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -119,7 +120,7 @@ void StartProgram() {}  // the test entry made the one application object of the
 
 void EndProgram() {
     testing_support::EndWatches();
-    toolkit::Application::Instance().DiscardForms();
+    toolkit::TestSeams::DiscardForms(toolkit::Application::Instance());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
