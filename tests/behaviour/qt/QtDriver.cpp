@@ -97,7 +97,7 @@ void TypeOnX(Key key, int times) {
 void ClickOnX(const QWidget* widget, QPoint at, int times) {
     x11::PointerTo(x11::OnScreenAt(widget, FromQt(at)));
     for (int press = 0; press < times; ++press) {
-        x11::Button(true);
+        x11::Button(true, true, times == 1);
         x11::Button(false);
     }
 }
@@ -291,6 +291,7 @@ BoxWatch::BoxWatch(Key answer) : answer_(answer), watching_(std::make_unique<Wat
             SeenBox seen{FromQt(box->windowTitle()), FromQt(box->property("text").toString())};
             if (whenUp) whenUp(seen);
             if (x11::Running()) {
+                x11::Settle();  // placed and framed by the window manager
                 const toolkit::Rect frame = x11::Frame(box), screen = x11::Screen();
                 seen.centreOffset = {frame.x + frame.width / 2 - (screen.x + screen.width / 2),
                                      frame.y + frame.height / 2 - (screen.y + screen.height / 2)};

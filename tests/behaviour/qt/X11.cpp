@@ -85,8 +85,9 @@ public:
                 std::uint32_t time = 0, detail = 0;
                 std::memcpy(&time, bytes + 12, 4);  // a device event: its time, then its key or button
                 std::memcpy(&detail, bytes + 16, 4);
+                // The extension's key and button events are numbered as the core ones.
                 Count(generic->event_type == kXiKeyRelease || generic->event_type == kXiButtonRelease,
-                      {generic->event_type + 0x100, detail, time});
+                      {generic->event_type, detail, time});
             }
         }
         if (kind != XCB_PROPERTY_NOTIFY) return false;
@@ -119,6 +120,16 @@ public:
 
     // A key or button released on a window of the program: sent on once the program has it.
     void Released() { ++released_; }
+    // Once the program has a press sent after `before` presses.
+    std::uint64_t Presses() const { return presses_; }
+    void AwaitPress(std::uint64_t before) {
+        QElapsedTimer clock;
+        clock.start();
+        while (presses_ <= before && clock.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (presses_ <= before) QThread::usleep(300);
+        }
+    }
     void AwaitReleases() {
         QElapsedTimer clock;
         clock.start();
@@ -132,7 +143,8 @@ public:
 
 private:
     // One press or release as the program gets it: the input extension sends each once per device that
-    // asked for it (the pointer and the one it comes from), and the same event may pass here more than once.
+    // asked for it (the pointer and the one it comes from), a press held by the window manager may come
+    // again as a core event, and the same event may pass here more than once.
     struct Seen {
         int kind = 0;
         std::uint32_t detail = 0, time = 0;
@@ -141,7 +153,7 @@ private:
     void Count(bool release, Seen input) {
         if (input == last_) return;
         last_ = input;
-        if (release) ++releases_;
+        ++(release ? releases_ : presses_);
     }
 
     bool WaitFor(std::uint32_t count) {
@@ -159,7 +171,7 @@ private:
     xcb_window_t window_;
     xcb_atom_t stamp_;
     std::uint32_t sent_ = 0, seen_ = 0;
-    std::uint64_t released_ = 0, releases_ = 0;
+    std::uint64_t released_ = 0, releases_ = 0, presses_ = 0;
     Seen last_;
     static constexpr std::uint16_t kXiKeyPress = 2, kXiKeyRelease = 3, kXiButtonRelease = 5;
     std::uint8_t inputOpcode_ = [] {
@@ -424,9 +436,11 @@ void PointerTo(toolkit::Point onScreen) {
 
 // A window manager that takes a press on a window to activate it holds the pointer until it has passed the
 // press on; a release that comes before then goes to the window manager with the press.
-void Button(bool down, bool onTheProgram) {
+void Button(bool down, bool onTheProgram, bool awaitPress) {
+    const std::uint64_t presses = TheMarker().Presses();
     FakeInput(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1);
     if (down) TheHands().AwaitWindowManager();
+    if (down && onTheProgram && awaitPress) TheMarker().AwaitPress(presses);
     if (!down && onTheProgram) TheMarker().Released();
 }
 

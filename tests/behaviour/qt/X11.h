@@ -53,7 +53,9 @@ enum class Keysym : std::uint32_t {
 void KeyDown(Keysym key);
 void KeyUp(Keysym key);
 void PointerTo(toolkit::Point onScreen);
-void Button(bool down, bool onTheProgram = true);  // the left button, on a window of the program or not
+// The left button, on a window of the program or not; a press, unless one of a burst, given once the program
+// has it, as a hand's press lasts a moment.
+void Button(bool down, bool onTheProgram = true, bool awaitPress = true);
 
 // A click on the window's caption, where the window shows one clear of the program's other windows; else
 // the task bar's request.
