@@ -65,9 +65,6 @@ public:
 
     // Runs a handler inside the guard: no failure ever reaches the platform.
     void Invoke(const std::function<void()>& handler, OnFailure onFailure) const;
-    // Told the detail of every failure that OnFailure::Drop keeps from the user; the tests install one that
-    // fails the running test, so that a real fault in a dropped handler is seen. Returns the one before.
-    std::function<void(const std::string&)> WatchDroppedFailures(std::function<void(const std::string&)> watcher);
     // The standard error box, captioned with the title.
     void ShowError(const std::string& message) const;
 
@@ -112,15 +109,16 @@ public:
     void FormHidden(Form* form);
     void FramePainted();
 
-    // Deletes every form, forgets every reference and the frames learnt, and takes back an end asked for:
-    // the application as it was before its first form, for a fresh start within one process (the tests).
-    void DiscardForms();
-
     // The backend's own state.
     struct Platform;
     Platform& Native() const { return *platform_; }
 
 private:
+    friend struct TestSeams;  // the tests' entry points (TestSeams.h)
+    // Every form deleted and every reference forgotten; also at the application's end.
+    void DiscardForms();
+    std::function<void(const std::string&)> WatchDroppedFailures(std::function<void(const std::string&)> watcher);
+
     std::size_t Enqueue(std::function<void()> create);
     void ScheduleWaitingForm();
     // Runs `work` on a later turn of the loop, unless the forms are discarded before (the backend's).

@@ -24,7 +24,7 @@ fi
 RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 TEST="libgtest-dev
-      xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+      xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick libxcb-xtest0-dev
       xserver-xorg-core xserver-xorg-video-dummy
       weston qt6-wayland
       mutter kwin-wayland kwin-style-breeze xwayland libwayland-dev libwayland-bin plasma-wayland-protocols

@@ -2,6 +2,7 @@
 // fresh start for every case, so that the binary runs whole, filtered or under a debugger alike.
 #include "Application.h"
 #include "Modal.h"
+#include "TestSeams.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ namespace {
 class FreshStart : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         testing_support::EndWatches();
-        toolkit::Application::Instance().DiscardForms();
+        toolkit::TestSeams::DiscardForms(toolkit::Application::Instance());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
     toolkit::Application application(argc, argv);
     application.SetTitle("Test title");
     // A Next handler drops its failures without a word; here every one fails the running case.
-    application.WatchDroppedFailures(
-        [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
+    toolkit::TestSeams::WatchDroppedFailures(
+        application, [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "QtAccess.h"
 #include "QtPrinting.h"
 #include "QueuedInput.h"
+#include "TestSeams.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -250,8 +251,8 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 
     // A Next handler: dropped without a word to the user, and told to whoever watches the dropped failures.
     QStringList dropped;
-    const auto watcher =
-        App().WatchDroppedFailures([&](const std::string& detail) { dropped.append(QString::fromStdString(detail)); });
+    const auto watcher = toolkit::TestSeams::WatchDroppedFailures(
+        App(), [&](const std::string& detail) { dropped.append(QString::fromStdString(detail)); });
     button->OnClick(
         [&] {
             ++after;
@@ -260,7 +261,7 @@ TEST(FormRules, AFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
         OnFailure::Drop);
     Widget(button)->click();
     QApplication::processEvents();
-    App().WatchDroppedFailures(watcher);
+    toolkit::TestSeams::WatchDroppedFailures(App(), watcher);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

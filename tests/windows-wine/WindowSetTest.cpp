@@ -2,6 +2,7 @@
 // owner and icon, the error box, and Form1's move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
+#include "TestSeams.h"
 #include "Unit1.h"
 #include "Unit15.h"
 #include "Unit16.h"
@@ -300,17 +301,13 @@ void MoveToDensity(HWND form, int dpi, Size client) {
 TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
     Form1->Show();
     HWND form = win32::WindowOf(Form1);
-    // Controls with a place and size of the design's own.
-    const struct {
-        const Control* control;
-        Rect design;
-    } places[] = {
-        {Form1->Panel1, {24, 0, 209, 505}},         {Form1->Image1, {16, 8, 177, 153}},
-        {Form1->BitBtn1, {128, 456, 75, 25}},       {Form1->BitBtn2, {8, 456, 105, 25}},
-        {Form1->Label7, {384, 120, 137, 19}},       {Form1->RadioButton1, {248, 184, 377, 17}},
-        {Form1->RadioButton2, {248, 280, 385, 17}}, {Form1->RadioButton3, {248, 376, 393, 17}},
-        {Form1->BitBtn3, {536, 456, 89, 25}},
-    };
+    // Controls with a place and size of the design's own, as they stand at the design's density (the
+    // behaviour suite holds them to the design there).
+    const Control* const placed[] = {Form1->Panel1,       Form1->Image1,       Form1->BitBtn1,
+                                     Form1->BitBtn2,      Form1->Label7,       Form1->RadioButton1,
+                                     Form1->RadioButton2, Form1->RadioButton3, Form1->BitBtn3};
+    std::vector<std::pair<const Control*, Rect>> places;
+    for (const Control* control : placed) places.emplace_back(control, PlaceOf(win32::WindowOf(control)));
     const struct {
         const Control* control;
         int px;
@@ -424,7 +421,7 @@ TEST_F(Program, TheNoticeIsOwnedByTheQuestionWindowAndShowsItsIcon) {
 TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
     Form1->Show();
     std::string dropped;
-    Application::Instance().WatchDroppedFailures([&](const std::string& detail) { dropped = detail; });
+    TestSeams::WatchDroppedFailures(Application::Instance(), [&](const std::string& detail) { dropped = detail; });
     seen = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
     Application::Instance().Invoke([] { throw std::runtime_error("no such option"); }, OnFailure::Report);

@@ -1,11 +1,15 @@
-// The behaviour suite's driver on the Qt backend: widgets read as Qt shows them, input through QTest.
+// The behaviour suite's driver on the Qt backend: offscreen, widgets read as Qt shows them and input through
+// QTest; on an X server, the windows read from X and the window manager and input given through the server.
 #include "Driver.h"
+#include "X11.h"
 
 #include "Application.h"
 #include "Modal.h"
 #include "QtAccess.h"
 #include "QueuedInput.h"
+#include "TestSeams.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -56,43 +60,112 @@ QtKey QtKeyOf(Key key) {
     return {Qt::Key_unknown, Qt::NoModifier};
 }
 
+x11::Keysym KeysymOf(Key key) {
+    switch (key) {
+    case Key::Tab:
+    case Key::Backtab:
+        return x11::Keysym::Tab;
+    case Key::Left:
+        return x11::Keysym::Left;
+    case Key::Right:
+        return x11::Keysym::Right;
+    case Key::Up:
+        return x11::Keysym::Up;
+    case Key::Down:
+        return x11::Keysym::Down;
+    case Key::Enter:
+        return x11::Keysym::Return;
+    case Key::Space:
+        return x11::Keysym::Space;
+    case Key::Escape:
+        return x11::Keysym::Escape;
+    }
+    return x11::Keysym::Escape;
+}
+
+// The key typed on the keyboard, `times` over, all in the server's queue before the program reads the first.
+void TypeOnX(Key key, int times) {
+    for (int press = 0; press < times; ++press) {
+        if (key == Key::Backtab) x11::KeyDown(x11::Keysym::ShiftL);
+        x11::KeyDown(KeysymOf(key));
+        x11::KeyUp(KeysymOf(key));
+        if (key == Key::Backtab) x11::KeyUp(x11::Keysym::ShiftL);
+    }
+}
+
+// The left button at a point of a widget, `times` over in one go.
+void ClickOnX(const QWidget* widget, QPoint at, int times) {
+    x11::PointerTo(x11::OnScreenAt(widget, FromQt(at)));
+    for (int press = 0; press < times; ++press) {
+        x11::Button(true, true, times == 1);
+        x11::Button(false);
+    }
+}
+
+// Answers a box with a key as the user does: typed, once the box has the keyboard.
+void AnswerOnX(QWidget* box, Key key) {
+    x11::Settle();
+    if (x11::KeyboardWindow() != box) {
+        ADD_FAILURE() << "the box \"" << FromQt(box->windowTitle()) << "\" is up without the keyboard";
+        testing_support::PressOn(box, QtKeyOf(key).key);
+        return;
+    }
+    TypeOnX(key, 1);
+    x11::HandleSent();
+}
+
 }  // namespace
 
 void StartProgram() {}  // the test entry made the one application object of the process
 
 void EndProgram() {
     testing_support::EndWatches();
-    toolkit::Application::Instance().DiscardForms();
+    toolkit::TestSeams::DiscardForms(toolkit::Application::Instance());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Settle() {
+    if (x11::Running()) {
+        x11::Settle();
+        return;
+    }
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }
 }
 
-std::string CaptionOf(const toolkit::Form* form) { return FromQt(Widget(form)->windowTitle()); }
+std::string CaptionOf(const toolkit::Form* form) {
+    return x11::Running() ? x11::Title(Widget(form)) : FromQt(Widget(form)->windowTitle());
+}
 
-toolkit::Size ClientSizeOf(const toolkit::Form* form) { return FromQt(Widget(form)->size()); }
+toolkit::Size ClientSizeOf(const toolkit::Form* form) {
+    return x11::Running() ? x11::ClientSize(Widget(form)) : FromQt(Widget(form)->size());
+}
 
 // With the frame the program has learnt from the window manager: the offscreen platform reports a frame
 // of its own that it never draws, and Qt's frame geometry can lag behind the client's.
 toolkit::Size OuterSizeOf(const toolkit::Form* form) {
+    if (x11::Running()) return x11::Frame(Widget(form)).Extent();
     return toolkit::Application::Instance().FrameMargins().Added(FromQt(Widget(form)->size()));
 }
 
 toolkit::Rect FrameOf(const toolkit::Form* form) {
     const QWidget* window = Widget(form);
+    if (x11::Running()) return x11::Frame(window);
     return FromQt(window->geometry().marginsAdded(ToQt(toolkit::Application::Instance().FrameMargins())));
 }
 
-toolkit::Rect PrimaryScreen() { return FromQt(QGuiApplication::primaryScreen()->geometry()); }
+toolkit::Rect PrimaryScreen() {
+    if (x11::Running()) return x11::Screen();
+    return FromQt(QGuiApplication::primaryScreen()->geometry());
+}
 
 toolkit::Rect PlaceOf(const toolkit::Control* control) { return FromQt(Widget(control)->geometry()); }
 
-bool OnScreen(const toolkit::Form* form) { return Widget(form)->isVisible(); }
+bool OnScreen(const toolkit::Form* form) {
+    return x11::Running() ? x11::Viewable(Widget(form)) : Widget(form)->isVisible();
+}
 
 ScrollBars ScrollBarsOf(const toolkit::Form* form) {
     const auto* area = Widget(form)->findChild<QScrollArea*>();
@@ -101,7 +174,11 @@ ScrollBars ScrollBarsOf(const toolkit::Form* form) {
 }
 
 void ResizeClient(const toolkit::Form* form, toolkit::Size client) {
-    Widget(form)->resize(ToQt(client));
+    if (x11::Running()) {
+        x11::RequestClientSize(Widget(form), client);
+    } else {
+        Widget(form)->resize(ToQt(client));
+    }
     Settle();
 }
 
@@ -116,14 +193,27 @@ bool Checked(const toolkit::Control* option) { return Widget(option)->property("
 
 std::string Focused() {
     const QWidget* focus = QApplication::focusWidget();
+    if (x11::Running()) {  // within the window that has the keyboard
+        const QWidget* window = x11::KeyboardWindow();
+        if (window == nullptr) return {};
+        if (focus == nullptr || focus->window() != window) focus = window->focusWidget();
+        if (focus == nullptr) focus = window;
+    }
     if (focus == nullptr) return {};
     const std::string own = FromQt(focus->objectName());
     return focus->isWindow() ? own : FromQt(focus->window()->objectName()) + "/" + own;
 }
 
-const toolkit::Form* ActiveForm() { return toolkit::qt::FormOf(QApplication::activeWindow()); }
+const toolkit::Form* ActiveForm() {
+    return toolkit::qt::FormOf(x11::Running() ? x11::KeyboardWindow() : QApplication::activeWindow());
+}
 
 void Press(Key key) {
+    if (x11::Running()) {
+        TypeOnX(key, 1);
+        Settle();
+        return;
+    }
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = Widget(toolkit::Application::Instance().CurrentForm());
     const QtKey qt = QtKeyOf(key);
@@ -141,7 +231,9 @@ void ClickAt(const toolkit::Control* control, toolkit::Point at, int times) {
     QWidget* under = widget->childAt(ToQt(at));
     QWidget* target = under != nullptr ? under : widget;
     const QPoint point = target->mapFrom(widget, ToQt(at));
-    if (times == 1) {
+    if (x11::Running()) {
+        ClickOnX(widget, ToQt(at), times);
+    } else if (times == 1) {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
     } else {
         for (int press = 0; press < times; ++press) testing_support::PostClick(target, point);
@@ -150,14 +242,22 @@ void ClickAt(const toolkit::Control* control, toolkit::Point at, int times) {
 }
 
 void Activate(const toolkit::Form* form) {
-    Widget(form)->activateWindow();
+    if (x11::Running()) {
+        x11::ClickCaption(Widget(form));
+    } else {
+        Widget(form)->activateWindow();
+    }
     Settle();
 }
 
 bool ModalBoxUp() { return QApplication::activeModalWidget() != nullptr; }
 
 void CloseFromFrame(const toolkit::Form* form) {
-    Widget(form)->close();
+    if (x11::Running()) {
+        x11::RequestClose(Widget(form));
+    } else {
+        Widget(form)->close();
+    }
     Settle();
 }
 
@@ -167,6 +267,11 @@ void ClickQueued(const toolkit::Control* control, int times) {
 }
 
 void PressQueued(Key key, int times) {
+    if (x11::Running()) {
+        TypeOnX(key, times);
+        Settle();
+        return;
+    }
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = Widget(toolkit::Application::Instance().CurrentForm());
     const QtKey qt = QtKeyOf(key);
@@ -185,9 +290,17 @@ BoxWatch::BoxWatch(Key answer) : answer_(answer), watching_(std::make_unique<Wat
             QPointer<QWidget> box = up;
             SeenBox seen{FromQt(box->windowTitle()), FromQt(box->property("text").toString())};
             if (whenUp) whenUp(seen);
-            seen.centreOffset =
-                FromQt(box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center());
-            testing_support::PressOn(box, QtKeyOf(answer_).key);
+            if (x11::Running()) {
+                x11::Settle();  // placed and framed by the window manager
+                const toolkit::Rect frame = x11::Frame(box), screen = x11::Screen();
+                seen.centreOffset = {frame.x + frame.width / 2 - (screen.x + screen.width / 2),
+                                     frame.y + frame.height / 2 - (screen.y + screen.height / 2)};
+                AnswerOnX(box, answer_);
+            } else {
+                seen.centreOffset =
+                    FromQt(box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center());
+                testing_support::PressOn(box, QtKeyOf(answer_).key);
+            }
             if (box && box->isVisible()) {
                 seen.stayed = true;
                 box->hide();  // so that the case goes on and says what it saw

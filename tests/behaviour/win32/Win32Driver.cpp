@@ -3,6 +3,7 @@
 #include "Driver.h"
 
 #include "MessageBoxUp.h"
+#include "TestSeams.h"
 #include "win32/Native.h"
 
 #include <oleacc.h>
@@ -98,8 +99,8 @@ void SendKeys(Key key, int times) {
 void StartProgram() {
     program = std::make_unique<toolkit::Application>(argc, argv);
     // A Next handler drops its failures without a word; here every one fails the running case.
-    program->WatchDroppedFailures(
-        [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
+    toolkit::TestSeams::WatchDroppedFailures(
+        *program, [](const std::string& detail) { ADD_FAILURE() << "a handler failed unseen: " << detail; });
 }
 
 void EndProgram() {
