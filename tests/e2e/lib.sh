@@ -53,8 +53,9 @@ start_desktop() {
 # a display is there: a program of another platform makes its windows on it, Qt's offscreen.
 control_places() {
     local places
-    places=$(QT_QPA_PLATFORM=offscreen "$QUIZ_FACTS" places 2>"$WORK/places.log") ||
-        fail "quiz_facts places failed: $(cat "$WORK/places.log")"
+    # Wine's own errors too (a Windows build's quiz_facts), kept for a failure.
+    places=$(QT_QPA_PLATFORM=offscreen WINEDEBUG=-all,err+all "$QUIZ_FACTS" places 2>"$WORK/places.log") ||
+        fail "quiz_facts places failed (status $?): $(cat "$WORK/places.log")"
     eval "$places"
     [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] || fail "quiz_facts places printed [$places]"
 }

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", TEST_SCALE_FACTOR);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    // The build lists the cases (test discovery): the list is GoogleTest's own, so listing starts no Qt,
+    // platform plugin or font configuration, and cannot fail with them.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     toolkit::Application application(argc, argv);
     application.SetTitle("Test title");
     // A Next handler drops its failures without a word; here every one fails the running case.
