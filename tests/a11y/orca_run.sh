@@ -69,10 +69,26 @@ expect_said "Правильные ответы button"
 press "$result" Return
 sheet=$(sheet_window)
 expect_said "Правильные ответы" "frame"
-# The arrows reach the sheet's lines: the panel says what it holds, question by question.
+# The arrows read the sheet item by item, each question with its answer and nothing of the other items;
+# past either end of the list they move on to "ОК", and back from it they enter at the last item.
+sheet_item() {
+    local n=$1 other
+    expect_said "${SHEET_QUESTION[$n]} ${ANSWER_LINE[$n]}"
+    for other in "${!SHEET_QUESTION[@]}"; do
+        [ "$other" -eq "$n" ] || expect_not_said "${SHEET_QUESTION[$other]}"
+    done
+}
 press "$sheet" Down
-expect_said "Вопросы и правильные ответы" "${SHEET_QUESTION[1]} ${ANSWER_LINE[1]}"
-expect_said "${SHEET_QUESTION[12]} ${ANSWER_LINE[12]}"
+expect_said "Вопросы и правильные ответы"
+sheet_item 1
+press "$sheet" Down
+sheet_item 2
+press "$sheet" Up
+sheet_item 1
+press "$sheet" Up
+expect_said "ОК button"
+press "$sheet" Up
+sheet_item 12
 press "$sheet" Down
 expect_said "ОК button"
 press "$sheet" Return

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,29 @@ QString HeadingsWithin(const QWidget* window) {
 
 QAccessibleInterface* Interface(QObject* object) {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// A container read item by item (toolkit::ReadItemByItem): its groups in the order they were made, and
+// the one the arrow keys last stepped onto.
+bool ReadByItems(const QWidget* container) { return container != nullptr && container->property(kItemList).toBool(); }
+
+QList<GroupObject*> ItemsOf(const QWidget* container) {
+    return container->findChildren<GroupObject*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+std::optional<std::size_t> CurrentItem(const QWidget* container) {
+    bool known = false;
+    const int at = container->property(kCurrentItem).toInt(&known);
+    return known && at >= 0 ? std::optional<std::size_t>(at) : std::nullopt;
+}
+
+// Makes an item current and tells assistive technology that the focus is on it.
+void MakeCurrent(QWidget* container, std::optional<std::size_t> at) {
+    container->setProperty(kCurrentItem, at ? QVariant(static_cast<int>(*at)) : QVariant());
+    const QList<GroupObject*> items = ItemsOf(container);
+    if (!at || *at >= static_cast<std::size_t>(items.size()) || !QAccessible::isActive()) return;
+    QAccessibleEvent event(items[static_cast<qsizetype>(*at)], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 // What a window is announced with beyond its caption: a message box's text; a form's own description, or
@@ -118,6 +143,7 @@ public:
 
     QAccessible::Role role() const override {
         if (kind_ == Kind::Text && widget()->property(kHeading).toBool()) return QAccessible::Heading;
+        if (kind_ == Kind::Container && ReadByItems(widget())) return QAccessible::List;
         return QAccessibleWidget::role();
     }
 
@@ -132,9 +158,10 @@ public:
             if (kind_ == Kind::Text) return Told();
             if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
         }
-        // A panel that the arrow keys can reach says what it holds: its texts, in order.
+        // A panel that the arrow keys can reach says what it holds: its texts, in order; a list's items say
+        // it one at a time.
         if (t == QAccessible::Description && kind_ == Kind::Container && widget()->accessibleDescription().isEmpty())
-            return TextsWithin(widget());
+            return ReadByItems(widget()) ? QString() : TextsWithin(widget());
         // A window is announced with its summary before its caption, as its name: Orca 43 says a window's
         // description as it comes up, Orca 48 its label and name, Orca 51 only its name.
         if (kind_ == Kind::Window && widget()->property(kLabelledBy).isNull()) {
@@ -245,6 +272,7 @@ public:
     // a member-of relation (which Qt cannot give) ties it to the option before, and they look for that group
     // in the option's panels up to the nearest list. Entering the list, its label is said once.
     QAccessible::Role role() const override {
+        if (IsItem()) return QAccessible::ListItem;
         const auto& members = Group()->Members();
         const bool options = !members.isEmpty() && std::all_of(members.begin(), members.end(), [](QWidget* m) {
             return qobject_cast<RadioWidget*>(m) != nullptr;
@@ -252,6 +280,14 @@ public:
         return options ? QAccessible::List : QAccessible::Grouping;
     }
     QString text(QAccessible::Text t) const override {
+        // An item is said as one: its texts in turn.
+        if (t == QAccessible::Name && IsItem()) {
+            std::vector<std::string> texts;
+            for (QWidget* member : Group()->Members())
+                if (auto* text = qobject_cast<TextWidget*>(member); text && text->isVisible())
+                    texts.push_back(text->text().toStdString());
+            return QString::fromStdString(rules::TextsInTurn(texts));
+        }
         QWidget* label = Group()->LabelWidget();
         if (t == QAccessible::Name && label != nullptr) {
             QAccessibleInterface* labelInterface = Interface(label);
@@ -263,6 +299,13 @@ public:
         QAccessible::State state;
         const auto& members = Group()->Members();
         state.invisible = std::none_of(members.begin(), members.end(), [](QWidget* m) { return m->isVisible(); });
+        if (IsItem()) {
+            QWidget* container = Group()->Container();
+            const auto at = CurrentItem(container);
+            state.focusable = true;
+            state.focused =
+                container->hasFocus() && at && *at == static_cast<std::size_t>(ItemsOf(container).indexOf(Group()));
+        }
         return state;
     }
     QRect rect() const override {
@@ -278,6 +321,7 @@ public:
 
 private:
     GroupObject* Group() const { return static_cast<GroupObject*>(object()); }
+    bool IsItem() const { return ReadByItems(Group()->Container()); }
 };
 
 // The notice box: an alert that keeps the rest of the program from input while it is up.
@@ -356,6 +400,19 @@ GroupObject* GroupObject::Of(const QWidget* control) {
     return qobject_cast<GroupObject*>(control->property(kGroup).value<QObject*>());
 }
 
+bool StepThroughItems(QWidget* container, bool forward) {
+    if (!ReadByItems(container)) return false;
+    const auto next =
+        rules::NextItem(static_cast<std::size_t>(ItemsOf(container).size()), CurrentItem(container), forward);
+    MakeCurrent(container, next);
+    return next.has_value();
+}
+
+void EnterItems(QWidget* control, bool forward) {
+    if (!ReadByItems(control)) return;
+    MakeCurrent(control, rules::NextItem(static_cast<std::size_t>(ItemsOf(control).size()), std::nullopt, forward));
+}
+
 void NameNoticeIcon(QMessageBox* box) {
     // The standard icon says the kind of the notice, which is also the box's caption. Named by the box itself
     // once its caption is set: Qt 6.8 and later make the box's accessible interface inside QMessageBox's own
@@ -403,6 +460,8 @@ void AccessibleGroup::SetLabel(Control* label) {
     label_ = label;
     static_cast<qt::GroupObject*>(native_->Object())->SetLabel(qt::Widget(label));
 }
+
+void ReadItemByItem(Control* container) { qt::Widget(container)->setProperty(qt::kItemList, true); }
 
 void MarkHeading(Control* text) { qt::Widget(text)->setProperty(qt::kHeading, true); }
 

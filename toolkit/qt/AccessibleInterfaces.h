@@ -31,6 +31,8 @@ inline constexpr const char* kGroup = "toolkitAccessibleGroup";
 inline constexpr const char* kLabelFor = "toolkitLabelsGroup";
 inline constexpr const char* kHeading = "toolkitHeading";
 inline constexpr const char* kLabelledBy = "toolkitLabelledBy";
+inline constexpr const char* kItemList = "toolkitItemList";
+inline constexpr const char* kCurrentItem = "toolkitCurrentItem";
 
 // What stands for a face AccessibleGroup: the object whose interface is the group.
 class GroupObject : public QObject {
@@ -50,6 +52,13 @@ private:
     QList<QWidget*> members_;
     QPointer<QWidget> label_;
 };
+
+// The arrow keys on a container whose groups are read item by item (toolkit::ReadItemByItem): whether the
+// step stayed among its items (the next one is then said); past either end the focus moves on.
+bool StepThroughItems(QWidget* container, bool forward);
+// The focus has just come onto the control by the arrow keys: a container read item by item starts at its
+// first item going forward, at its last going back.
+void EnterItems(QWidget* control, bool forward);
 
 // Names a message box's standard icon after the box's caption; once the caption is set.
 void NameNoticeIcon(QMessageBox* box);

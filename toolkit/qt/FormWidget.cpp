@@ -1,6 +1,7 @@
 // The top-level widget behind a face Form, and the Form's face served by it.
 #include "FormWidget.h"
 
+#include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "Compositor.h"
 #include "Native.h"
@@ -179,6 +180,7 @@ void FormWidget::FocusSibling(QWidget* from, bool forward) {
         FocusFirstTabStop();
         return;
     }
+    if (StepThroughItems(from, forward)) return;
     const QList<QWidget*> siblings = WindowedChildren(from->parentWidget());
     const qsizetype at = siblings.indexOf(from);
     if (at < 0) return;
@@ -189,6 +191,7 @@ void FormWidget::FocusSibling(QWidget* from, bool forward) {
     });
     if (next == nullptr) return;
     next->setFocus(Qt::OtherFocusReason);
+    EnterItems(next, forward);
     if (auto* radio = qobject_cast<QRadioButton*>(next)) radio->setChecked(true);
 }
 
