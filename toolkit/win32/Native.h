@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -42,7 +43,10 @@ public:
     bool windowed = false;           // takes part in its parent's tab order
     std::vector<Control*> tabOrder;  // of a container: its windowed controls
     std::string accessibleName, accessibleDescription;
-    bool heading = false;          // of a text
+    bool heading = false;  // of a text
+    // Of a container read item by item: the item the arrow keys last stepped onto.
+    bool itemList = false;
+    std::optional<std::size_t> currentItem;
     WNDPROC systemProc = nullptr;  // of a standard control: the system's procedure behind the toolkit's
     // Of a form.
     Control* windowLabel = nullptr;  // said in place of the caption
@@ -98,6 +102,12 @@ LRESULT ContainerMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, 
 bool AnswerGetObject(HWND hwnd, WPARAM wparam, LPARAM lparam, LRESULT* result);
 // Tells assistive technology that what it reads of a window has changed (EVENT_OBJECT_NAMECHANGE and the like).
 void Announce(HWND hwnd, DWORD event);
+// The arrow keys on a container read item by item (toolkit::ReadItemByItem): whether the step stayed among its
+// items (the next one is then told as focused); past either end the focus moves on.
+bool StepThroughItems(Native* container, bool forward);
+// The focus has just come onto the control by the arrow keys: a container read item by item starts at its first
+// item going forward, at its last going back.
+void EnterItems(Native* control, bool forward);
 
 // Keyboard rules and the input gate, before IsDialogMessage; true when the message is used up.
 bool PreFilter(MSG& msg);

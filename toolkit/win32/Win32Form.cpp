@@ -131,6 +131,7 @@ void FocusSibling(Form* form, HWND from, bool forward) {
         FocusFirstTabStop(form);
         return;
     }
+    if (StepThroughItems(n, forward)) return;
     const std::vector<Control*>& siblings = n->control->Parent()->Handle()->tabOrder;
     auto it = std::find(siblings.begin(), siblings.end(), n->control);
     if (it == siblings.end()) return;
@@ -140,6 +141,7 @@ void FocusSibling(Form* form, HWND from, bool forward) {
     if (!next) return;
     Control* target = siblings[*next];
     SetFocus(target->Handle()->hwnd);
+    EnterItems(target->Handle(), forward);
     if (target->Handle()->kind == Native::Kind::Radio) static_cast<RadioButton*>(target)->SetChecked(true);
 }
 

@@ -63,6 +63,8 @@ AccessibleGroup::AccessibleGroup(Control* container, std::vector<Control*> membe
 
 void AccessibleGroup::SetLabel(Control* label) { label_ = label; }
 
+void ReadItemByItem(Control* container) { container->Handle()->itemList = true; }
+
 void MarkHeading(Control* text) { text->Handle()->heading = true; }
 void LabelWindow(Form* window, Control* label) { window->Handle()->windowLabel = label; }
 
