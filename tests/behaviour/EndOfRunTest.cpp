@@ -82,34 +82,6 @@ TEST_F(BehaviourTest, TheResultWindowOpensTheSheetAndKeepsItsFocusRules) {
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form16);
 }
 
-// The arrow keys read the sheet's list item by item with the focus on its panel, then move on to "ОК" past
-// either end; entering from "ОК" backwards starts at the last item.
-TEST_F(BehaviourTest, TheArrowsStepThroughTheSheetsItemsBeforeTheyLeaveItsPanel) {
-    AnswerAll(AnswersScoring(3));
-    Press(Key::Tab);
-    Press(Key::Tab);
-    Press(Key::Enter);
-    ASSERT_EQ(Focused(), "Form16/BitBtn1");
-    const std::size_t items = Form16->Questions.size();
-    for (std::size_t item = 1; item <= items; ++item) {
-        Press(Key::Down);
-        EXPECT_EQ(Focused(), "Form16/Panel1") << "item " << item;
-    }
-    Press(Key::Down);
-    EXPECT_EQ(Focused(), "Form16/BitBtn1");
-    Press(Key::Up);  // onto the last item
-    Press(Key::Up);
-    Press(Key::Right);
-    Press(Key::Enter);  // does nothing on the panel
-    EXPECT_TRUE(OnScreen(Form16));
-    EXPECT_EQ(Focused(), "Form16/Panel1");
-    Press(Key::Down);  // past the last item again
-    EXPECT_EQ(Focused(), "Form16/BitBtn1");
-    Press(Key::Down);
-    Press(Key::Left);  // back past the first
-    EXPECT_EQ(Focused(), "Form16/BitBtn1");
-}
-
 TEST_F(BehaviourTest, TheSheetListsEveryItemAsTheSheetPrintsIt) {
     for (std::size_t i = 0; i < 12; ++i) {
         SCOPED_TRACE("item " + std::to_string(i + 1));
@@ -146,16 +118,29 @@ TEST_F(BehaviourTest, TheSheetScrollsWhenSmallerThanDesignedAndNothingMovesWhenL
     EXPECT_EQ(after, designed);
 }
 
-TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoNothing) {
+// The arrow keys read the sheet's list item by item with the focus on its panel, and move on to "ОК" past either
+// end; entering from "ОК" backwards starts at the last item.
+TEST_F(BehaviourTest, TheSheetsArrowsStepThroughItsItemsThenMoveOnToOkAndEnterAndEscDoNothing) {
     Form16->Show();
     Settle();
     Form16->BitBtn1->Focus();
-    Press(Key::Down);
-    EXPECT_EQ(Focused(), "Form16/Panel1");
+    for (std::size_t item = 1; item <= Form16->Questions.size(); ++item) {
+        Press(Key::Down);
+        EXPECT_EQ(Focused(), "Form16/Panel1") << "item " << item;
+    }
     Press(Key::Enter);
     Press(Key::Escape);
     EXPECT_TRUE(OnScreen(Form16));
-    Press(Key::Up);
+    Press(Key::Right);  // past the last item
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+    Press(Key::Up);  // onto the last item
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "Form16/Panel1");
+    Press(Key::Down);
+    Press(Key::Down);  // past the last item again
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+    Press(Key::Down);
+    Press(Key::Up);  // back past the first
     EXPECT_EQ(Focused(), "Form16/BitBtn1");
 }
 
