@@ -284,7 +284,7 @@ public:
         if (t == QAccessible::Name && IsItem()) {
             std::vector<std::string> texts;
             for (QWidget* member : Group()->Members())
-                if (auto* text = qobject_cast<TextWidget*>(member); text && text->isVisible())
+                if (auto* text = qobject_cast<TextWidget*>(member); text && text->isVisibleTo(Group()->Container()))
                     texts.push_back(text->text().toStdString());
             return QString::fromStdString(rules::TextsInTurn(texts));
         }

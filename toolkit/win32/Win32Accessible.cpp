@@ -49,7 +49,8 @@ std::vector<const AccessibleGroup*> ItemsOf(const Native* container) {
 std::string ItemText(const AccessibleGroup* item) {
     std::vector<std::string> texts;
     for (const Control* member : item->Members())
-        if (const Native* m = member->Handle(); m != nullptr && IsText(m) && IsWindowVisible(m->hwnd))
+        if (const Native* m = member->Handle();
+            m != nullptr && IsText(m) && (GetWindowLongW(m->hwnd, GWL_STYLE) & WS_VISIBLE) != 0)
             texts.push_back(m->text);
     return rules::TextsInTurn(texts);
 }
