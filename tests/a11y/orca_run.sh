@@ -79,6 +79,7 @@ expect_said "Правильные ответы" "frame"
 sheet_item() {
     local n=$1 other
     expect_said "${SHEET_QUESTION[$n]} ${ANSWER_LINE[$n]}"
+    expect_said_once "${ANSWER_LINE[$n]}"   # the item is said whole, not its texts again after it
     for other in "${!SHEET_QUESTION[@]}"; do
         [ "$other" -eq "$n" ] || expect_not_said "${SHEET_QUESTION[$other]}"
     done

@@ -202,6 +202,7 @@ TEST_F(WindowsTest, TheSheetIsAListOfItemsThatTheArrowsFocusOneAtATime) {
         EXPECT_TRUE(name.contains(QString::fromStdString(Form16->Answers[i]->Text()).simplified()))
             << name.toStdString();
         EXPECT_FALSE(name.contains(QLatin1Char('\n')));
+        EXPECT_EQ(item->childCount(), 0);  // one object, said whole: its texts are not said again after it
         EXPECT_TRUE(item->state().focusable);
         EXPECT_FALSE(item->state().focused);
     }

@@ -260,13 +260,16 @@ public:
 
     QWindow* window() const override { return Group()->Container()->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return Interface(Group()->Container()); }
-    int childCount() const override { return static_cast<int>(Group()->Members().size()); }
+    // An item is one object, said whole: Orca 51 would say its texts again after it as its descendants.
+    int childCount() const override { return IsItem() ? 0 : static_cast<int>(Group()->Members().size()); }
     QAccessibleInterface* child(int index) const override {
+        if (IsItem()) return nullptr;
         const auto& members = Group()->Members();
         return index >= 0 && index < members.size() ? Interface(members[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        if (IsItem() || child == nullptr) return -1;
+        return static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object())));
     }
     // A group of options is told as a list: Orca 48 and later say the group of an option on every move unless
     // a member-of relation (which Qt cannot give) ties it to the option before, and they look for that group
