@@ -26,6 +26,13 @@ private:
     Control* label_;
 };
 
+// Tells assistive technology that a container's groups are the items of a list, each said as one in the
+// container's order: while the container has the focus and assistive technology listens, the arrow keys step
+// through the items before they move on to its siblings. The focus stays on the container, and nothing changes
+// on screen.
+void ReadItemByItem(Control* container);
+// The items of a container read item by item: its groups, in the order they were made.
+std::vector<AccessibleGroup*> ItemsOf(const Control* container);
 // Tells assistive technology that a text is a heading.
 void MarkHeading(Control* text);
 // Gives a window a label of its own, said in place of its caption when the window comes up.

@@ -134,6 +134,10 @@ void Application::MakeCurrent(Form* form) {
     form->BecameCurrent();
 }
 
+bool Application::AssistiveTechnologyListening() const {
+    return assumedAssistiveTechnology_ ? *assumedAssistiveTechnology_ : PlatformAssistiveTechnology();
+}
+
 void Application::SettleColours(Form* form) {
     if (classic_) return;
     const std::vector<rules::TextOnGround> texts = form->TextsOnGrounds();

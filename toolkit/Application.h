@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,11 @@ public:
     // the forms already shown take it with it.
     void SettleColours(Form* form);
 
+    // Whether assistive technology (a screen reader) listens to the program: the platform's answer, unless one
+    // is assumed in its place (the tests'; none gives the platform's again).
+    bool AssistiveTechnologyListening() const;
+    void AssumeAssistiveTechnology(std::optional<bool> listening) { assumedAssistiveTechnology_ = listening; }
+
     // Window frames as the desktop draws them; learnt from the first form that is shown.
     Margins FrameMargins() const { return frameMargins_; }
     void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
@@ -126,6 +132,8 @@ private:
     void ForgetLater();
     // Drops the keys the platform holds queued for the program and has not yet given a window (the backend's).
     void DropQueuedKeys();
+    // The platform's answer to AssistiveTechnologyListening (the backend's).
+    static bool PlatformAssistiveTechnology();
 
     std::unique_ptr<Platform> platform_;
     std::string title_;
@@ -149,6 +157,7 @@ private:
     Form* successor_ = nullptr;
     std::chrono::steady_clock::time_point successorSince_;
     bool classic_ = false;
+    std::optional<bool> assumedAssistiveTechnology_;
     static Application* instance_;
 };
 

@@ -37,6 +37,20 @@ Control::Control(Control* parent, std::string_view name) : Component(parent), na
 
 void MarkHeading(Control* text) { text->heading_ = true; }
 
+void ReadItemByItem(Control* container) { container->itemByItem_ = true; }
+
+std::vector<AccessibleGroup*> ItemsOf(const Control* container) {
+    std::vector<AccessibleGroup*> items;
+    for (Component* part : container->Owned())
+        if (auto* group = dynamic_cast<AccessibleGroup*>(part)) items.push_back(group);
+    return items;
+}
+
+void Control::SetCurrentItem(std::optional<std::size_t> item) {
+    currentItem_ = item;
+    if (item) ShowCurrentItem();
+}
+
 void Control::SetBounds(Rect bounds) {
     defined_ = bounds_ = bounds;
     ShowBounds();

@@ -6,6 +6,7 @@
 #include "rules/Keyboard.h"
 #include "rules/TextWrap.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -78,6 +79,11 @@ public:
     // The font of its text or caption; the default one for a control with neither.
     const Font& TextFont() const { return font_; }
     bool Heading() const { return heading_; }  // see MarkHeading (Accessibility.h)
+    // Of a container read item by item (see ReadItemByItem, Accessibility.h): whether it is one, and the item
+    // the arrow keys are on, if any; the item made current is told to assistive technology as focused.
+    bool ReadsItemByItem() const { return itemByItem_; }
+    const std::optional<std::size_t>& CurrentItem() const { return currentItem_; }
+    void SetCurrentItem(std::optional<std::size_t> item);
     // The colour of a text the control draws on its parent's ground (a label's, a static text's, an
     // option's); none for the others, a push button's caption standing on its own face.
     const std::optional<Colour>& TextColour() const { return textColour_; }
@@ -104,13 +110,17 @@ protected:
     void ShowBounds();
     void ShowAccessibleName();
     void ShowAccessibleDescription();
+    void ShowCurrentItem();
 
 private:
     friend void MarkHeading(Control* text);
+    friend void ReadItemByItem(Control* container);
     friend void SetTabOrder(Control* control, int index);
 
     std::string name_;
     bool heading_ = false;
+    bool itemByItem_ = false;
+    std::optional<std::size_t> currentItem_;
     mutable std::vector<Control*> tabOrder_;  // joined by each windowed control as it is first asked for
 };
 

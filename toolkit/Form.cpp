@@ -1,10 +1,12 @@
 // A form's showing, activation, closing, keys and focus as the design has them, over the backend's primitives.
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "rules/Spoken.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 namespace {
@@ -41,6 +43,23 @@ Control* NextInCycle(const std::vector<Control*>& controls, std::size_t at, bool
     const std::optional<std::size_t> next = rules::NextInCycle(
         controls.size(), at, forward, [&](std::size_t i) { return accept(static_cast<const Control*>(controls[i])); });
     return next ? controls[*next] : nullptr;
+}
+
+// Where assistive technology listens, the arrow keys on a container read item by item step through its items
+// (true) before they move on, which they do past either end (false); for everyone else they move on at once.
+bool ReadingItems(const Control* control) {
+    return control->ReadsItemByItem() && Application::Instance().AssistiveTechnologyListening();
+}
+
+bool StepThroughItems(Control* container, bool forward) {
+    if (!ReadingItems(container)) return false;
+    container->SetCurrentItem(rules::NextItem(ItemsOf(container).size(), container->CurrentItem(), forward));
+    return container->CurrentItem().has_value();
+}
+
+// The arrow keys have just brought the focus onto the control: its first item going forward, its last going back.
+void EnterItems(Control* control, bool forward) {
+    if (ReadingItems(control)) control->SetCurrentItem(rules::NextItem(ItemsOf(control).size(), std::nullopt, forward));
 }
 
 }  // namespace
@@ -113,6 +132,7 @@ void Form::FocusSibling(Control* focused, bool forward) {
         FocusFirstTabStop();
         return;
     }
+    if (StepThroughItems(focused, forward)) return;
     const std::vector<Control*>& siblings = focused->Parent()->TabOrder();
     const auto it = std::ranges::find(siblings, focused);
     if (it == siblings.end()) return;
@@ -120,6 +140,7 @@ void Form::FocusSibling(Control* focused, bool forward) {
                                 [](const Control* sibling) { return Usable(sibling) && !BlankText(sibling); });
     if (next == nullptr) return;
     next->Focus();
+    EnterItems(next, forward);
     if (auto* option = dynamic_cast<RadioButton*>(next)) option->SetChecked(true);
 }
 

@@ -65,8 +65,8 @@ TForm16::TForm16(quiz::WindowId window)
     }
     MarkHeading(Label1);
     Panel1->SetAccessibleName(spoken::SheetPanel);
-    for (std::size_t i = 0; i < kLines.size(); ++i)
-        new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, Questions[i]);
+    ReadItemByItem(Panel1);
+    for (std::size_t i = 0; i < kLines.size(); ++i) new AccessibleGroup(Panel1, {Questions[i], Answers[i]}, nullptr);
     BitBtn1 = new BitBtn(Client(), "BitBtn1", {400, 720, 73, 25}, "ОК", TimesNewRomanBold(16, clRed));
     SetTabOrder(BitBtn1, 0);
 

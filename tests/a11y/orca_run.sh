@@ -4,9 +4,11 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
 read_quiz_texts "$2"
-# A window that comes up is heard with its texts; where the focus stands is checked by the key pressed next
-# (Orca 48 and later may leave the focused control unsaid when the window came up from a key press of
-# theirs: they take the new window while still handling the key).
+# A window that comes up is heard with its summary, then the control that has the focus. Orca 48 and later
+# leave that control unsaid when the window came up while they were still handling the key that brought it
+# (they find the new window as they handle the key and take its focus without a word), so every other
+# question is left with a click: the window it brings must be heard with its focused control on every Orca.
+# After a key, where the focus stands is checked by the key pressed next.
 
 start_desktop
 start_accessibility_session
@@ -17,6 +19,7 @@ start_program
 WRONG=" 4 7 10 "
 score=0
 previous=
+clicked=1   # the first window is brought up by the window manager, with no key
 for i in "${!FORM_TITLES[@]}"; do
     n=$((i + 1))
     w=$(question_window "$i" "$previous")
@@ -24,6 +27,7 @@ for i in "${!FORM_TITLES[@]}"; do
     STEP="question $n announced"
     expect_said "Вопрос $n из 12. ${QUESTION[$n]} ${SCORE_TEXT[$score]}"
     expect_not_said "Вопрос $n из 12. $n."     # the number is said once
+    [ "$clicked" = 0 ] || expect_said "Вопрос $n из 12. ${QUESTION[$n]} ${SCORE_TEXT[$score]}" "Выход button"
     if [ "$n" -eq 1 ]; then
         STEP="the notice"
         press "$w" shift+Tab
@@ -54,13 +58,14 @@ for i in "${!FORM_TITLES[@]}"; do
     press "$w" Tab
     expect_said "Дальше button"
     [ "$option" -eq "${RIGHT[$n]}" ] && score=$((score + 1))
-    press "$w" Return
+    clicked=$((n % 2 == 0))
+    if [ "$clicked" = 1 ]; then mark; click_at "$w" $NEXT_AT; else press "$w" Return; fi
     previous=$w
 done
 
 STEP="result window"
 result=$(window_titled "$RESULT_TITLE")
-expect_said "Вы набрали: ${SCORE_TEXT[$score]}." "Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам."
+expect_said "Вы набрали: ${SCORE_TEXT[$score]}." "Поздравляем! Вы неплохо знаете Библию!  Но надо стремиться к лучшим результатам." "Выход button"
 expect_not_said "радио"
 
 STEP="answers sheet"
@@ -69,10 +74,27 @@ expect_said "Правильные ответы button"
 press "$result" Return
 sheet=$(sheet_window)
 expect_said "Правильные ответы" "frame"
-# The arrows reach the sheet's lines: the panel says what it holds, question by question.
+# The arrows read the sheet item by item, each question with its answer and nothing of the other items;
+# past either end of the list they move on to "ОК", and back from it they enter at the last item.
+sheet_item() {
+    local n=$1 other
+    expect_said "${SHEET_QUESTION[$n]} ${ANSWER_LINE[$n]}"
+    expect_said_once "${ANSWER_LINE[$n]}"   # the item is said whole, not its texts again after it
+    for other in "${!SHEET_QUESTION[@]}"; do
+        [ "$other" -eq "$n" ] || expect_not_said "${SHEET_QUESTION[$other]}"
+    done
+}
 press "$sheet" Down
-expect_said "Вопросы и правильные ответы" "${SHEET_QUESTION[1]} ${ANSWER_LINE[1]}"
-expect_said "${SHEET_QUESTION[12]} ${ANSWER_LINE[12]}"
+expect_said "Вопросы и правильные ответы"
+sheet_item 1
+press "$sheet" Down
+sheet_item 2
+press "$sheet" Up
+sheet_item 1
+press "$sheet" Up
+expect_said "ОК button"
+press "$sheet" Up
+sheet_item 12
 press "$sheet" Down
 expect_said "ОК button"
 press "$sheet" Return

@@ -102,13 +102,18 @@ elif state == "sheet":
     if frame:
         headings = find(frame[0], pyatspi.ROLE_HEADING)
         check([h.name for h in headings] == ["Правильные ответы."], "headings: %r" % [h.name for h in headings])
-        items = [g for g in find(frame[0], pyatspi.ROLE_PANEL) if targets(g, pyatspi.RELATION_LABELLED_BY)]
-        check(len(items) == 12, "twelve labelled items, found %d" % len(items))
+        # The questions and answers as one list, an item each, in the order they are shown.
+        lists = find(frame[0], pyatspi.ROLE_LIST)
+        check([l.name for l in lists] == ["Вопросы и правильные ответы"], "the sheet's list: %r" % [l.name for l in lists])
+        items = [lists[0][i] for i in range(lists[0].childCount)] if lists else []
+        check(len(items) == 12 and all(i.getRole() == pyatspi.ROLE_LIST_ITEM for i in items),
+              "twelve list items: %r" % [(i.getRole(), i.name) for i in items])
         for number, item in enumerate(items, 1):
-            label = targets(item, pyatspi.RELATION_LABELLED_BY)[0]
-            answer = [item[i].name for i in range(item.childCount) if item[i] != label]
-            check(label.name.lstrip().startswith("%d." % number) and len(answer) == 1 and answer[0].startswith("Ответ: "),
-                  "item %d: %r, %r" % (number, label.name, answer))
+            question, _, answer = item.name.partition(" Ответ: ")
+            check(question.startswith("%d. " % number) and answer and item.name.endswith(".")
+                  and "Ответ:" not in answer and item.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  "item %d is its question and its answer, told as one: %r" % (number, item.name))
+            check(item.parent == lists[0] and item.getIndexInParent() == number - 1, "item %d stands in its place" % number)
 else:
     sys.exit("unknown window " + state)
 

@@ -3,6 +3,8 @@
 
 #include "ProgramStart.h"
 
+#include <optional>
+
 namespace behaviour {
 
 void BehaviourTest::SetUp() {
@@ -13,6 +15,8 @@ void BehaviourTest::SetUp() {
     });
     windows::NameTheProgram();
     StartProgram();
+    // The desktop the suite runs on has no say: a case that is about a screen reader brings one.
+    toolkit::Application::Instance().AssumeAssistiveTechnology(false);
     ASSERT_TRUE(toolkit::Application::Instance().Forms().empty()) << "the windows of the case before are left";
     Score = 0;
     Progress = quiz::RunState();
@@ -25,6 +29,7 @@ void BehaviourTest::SetUp() {
 }
 
 void BehaviourTest::TearDown() {
+    toolkit::Application::Instance().AssumeAssistiveTechnology(std::nullopt);
     EndProgram();
     if (desktopOpener_) toolkit::ReplaceWebOpener(std::move(desktopOpener_));
 }

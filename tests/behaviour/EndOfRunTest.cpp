@@ -142,6 +142,7 @@ TEST_F(BehaviourTest, TheSheetShowsAScrollBarOnlyWhereItsContentsDoNotFit) {
     }
 }
 
+// With no screen reader the arrow keys move the focus between "ОК" and the panel, where Enter and Esc do nothing.
 TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoNothing) {
     Form16->Show();
     Settle();
@@ -151,7 +152,42 @@ TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoN
     Press(Key::Enter);
     Press(Key::Escape);
     EXPECT_TRUE(OnScreen(Form16));
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
     Press(Key::Up);
+    EXPECT_EQ(Focused(), "Form16/Panel1");
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+    EXPECT_FALSE(Form16->Panel1->CurrentItem().has_value());
+}
+
+// With a screen reader listening, the arrow keys read the sheet's list item by item with the focus on its panel,
+// and move on to "ОК" past either end; entering from "ОК" backwards starts at the last item.
+TEST_F(BehaviourTest, ForAScreenReaderTheSheetsArrowsStepThroughItsItemsThenMoveOnToOk) {
+    toolkit::Application::Instance().AssumeAssistiveTechnology(true);
+    Form16->Show();
+    Settle();
+    Form16->BitBtn1->Focus();
+    for (std::size_t item = 0; item < Form16->Questions.size(); ++item) {
+        Press(Key::Down);
+        EXPECT_EQ(Focused(), "Form16/Panel1") << "item " << item;
+        EXPECT_EQ(Form16->Panel1->CurrentItem(), item);
+    }
+    Press(Key::Enter);
+    Press(Key::Escape);
+    EXPECT_TRUE(OnScreen(Form16));
+    Press(Key::Right);  // past the last item
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+    Press(Key::Up);  // onto the last item
+    EXPECT_EQ(Form16->Panel1->CurrentItem(), Form16->Questions.size() - 1);
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "Form16/Panel1");
+    EXPECT_EQ(Form16->Panel1->CurrentItem(), Form16->Questions.size() - 2);
+    Press(Key::Down);
+    Press(Key::Down);  // past the last item again
+    EXPECT_EQ(Focused(), "Form16/BitBtn1");
+    Press(Key::Down);
+    Press(Key::Up);  // back past the first
     EXPECT_EQ(Focused(), "Form16/BitBtn1");
 }
 

@@ -10,6 +10,7 @@
 #include "rules/TextWrap.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -231,6 +232,24 @@ TEST(SpokenRules, TextsAreToldAsSentencesAndInTurnWithoutTheBlankOnes) {
         {{"Поздравляем!", "Вопрос?", "Итог:"}, "Поздравляем! Вопрос? Итог:"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextsInTurn(c.texts), c.said);
+}
+
+TEST(SpokenRules, ItemsAreReadOneAtATimeAndLeftAtEitherEnd) {
+    struct Case {
+        std::size_t count;
+        std::optional<std::size_t> at;
+        bool forward;
+        std::optional<std::size_t> next;
+    };
+    const std::optional<std::size_t> none;
+    const Case cases[] = {
+        {12, none, true, 0},   {12, none, false, 11}, {12, 0, true, 1},    {12, 5, false, 4},
+        {12, 11, true, none},  {12, 0, false, none},  {1, none, false, 0}, {1, 0, true, none},
+        {0, none, true, none}, {12, 12, true, 0},     {12, 40, false, 11},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextItem(c.count, c.at, c.forward), c.next)
+            << c.count << " items, at " << (c.at ? static_cast<long>(*c.at) : -1) << (c.forward ? " forward" : " back");
 }
 
 namespace {

@@ -298,6 +298,54 @@ void MoveToDensity(HWND form, int dpi, Size client) {
 
 }  // namespace
 
+namespace {
+
+// The desktop's screen-reader flag, as a screen reader sets it while it runs; cleared again however the case ends.
+class ScreenReaderFlag {
+public:
+    explicit ScreenReaderFlag(bool on) { Set(on); }
+    ~ScreenReaderFlag() { Set(false); }
+    ScreenReaderFlag(const ScreenReaderFlag&) = delete;
+    ScreenReaderFlag& operator=(const ScreenReaderFlag&) = delete;
+    static void Set(bool on) { SystemParametersInfoW(SPI_SETSCREENREADER, on ? TRUE : FALSE, nullptr, 0); }
+};
+
+// The child the panel's object says has the focus: 0 where it says none of its items.
+LONG FocusedChild(HWND hwnd) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))) ||
+        accessible == nullptr)
+        return -1;
+    VARIANT focus;
+    VariantInit(&focus);
+    const HRESULT got = accessible->get_accFocus(&focus);
+    accessible->Release();
+    return SUCCEEDED(got) && focus.vt == VT_I4 ? focus.lVal : 0;
+}
+
+}  // namespace
+
+// Where the desktop says a screen reader runs, the sheet's arrow keys step through its items, each the focus of
+// the panel's object; once it says none does, they move on from the panel to "ОК" at once.
+TEST_F(Program, TheSheetsArrowsStepThroughItsItemsOnlyWhileTheDesktopSaysAScreenReaderRuns) {
+    const ScreenReaderFlag reader(true);
+    ASSERT_TRUE(application->AssistiveTechnologyListening());
+    Form16->Show();
+    Form16->BitBtn1->Focus();
+    const HWND panel = win32::WindowOf(Form16->Panel1);
+    Key(VK_DOWN);
+    ASSERT_EQ(GetFocus(), panel);
+    EXPECT_EQ(FocusedChild(panel), 1);
+    Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), panel);
+    EXPECT_EQ(FocusedChild(panel), 2);
+    ScreenReaderFlag::Set(false);
+    EXPECT_FALSE(application->AssistiveTechnologyListening());
+    Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), win32::WindowOf(Form16->BitBtn1));
+}
+
 TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
     Form1->Show();
     HWND form = win32::WindowOf(Form1);

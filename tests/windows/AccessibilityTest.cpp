@@ -177,20 +177,58 @@ TEST_F(WindowsTest, TheResultWindowIsAnnouncedWithTheWholeScoreAndItsGrading) {
     EXPECT_TRUE(Of(Form15->RadioButton1)->parent()->state().invisible);
 }
 
-TEST_F(WindowsTest, TheSheetHasAHeadingAndOneLabelledGroupPerQuestion) {
+// The sheet's questions stand in a list, each with its answer one item; the arrow keys focus the items in turn
+// while the keyboard focus stays on the panel, and leave the list past its last.
+TEST_F(WindowsTest, TheSheetIsAListOfItemsThatTheArrowsFocusOneAtATime) {
     EXPECT_EQ(Of(Form16->Label1)->role(), QAccessible::Heading);
     EXPECT_EQ(Announced(Form16), Ru("Правильные ответы."));
     QAccessibleInterface* panel = Of(Widget(Form16->Panel1));
+    EXPECT_EQ(panel->role(), QAccessible::List);
+    EXPECT_EQ(Name(Form16->Panel1), Ru("Вопросы и правильные ответы"));
+    EXPECT_TRUE(Description(Form16->Panel1).isEmpty());  // the items say it, one at a time
     ASSERT_EQ(panel->childCount(), 12);
+    const auto items = [panel] {
+        QList<QAccessibleInterface*> all;
+        for (int i = 0; i < panel->childCount(); ++i) all.append(panel->child(i));
+        return all;
+    }();
     for (int i = 0; i < 12; ++i) {
-        QAccessibleInterface* item = panel->child(i);
-        EXPECT_EQ(item->role(), QAccessible::Grouping);
-        EXPECT_EQ(Related(item, QAccessible::Label), QList<QAccessibleInterface*>{Of(Widget(Form16->Questions[i]))});
-        ASSERT_EQ(item->childCount(), 2);
-        EXPECT_EQ(item->child(1)->object(), Widget(Form16->Answers[i]));
-        EXPECT_EQ(item->child(1)->parent(), item);
-        EXPECT_TRUE(item->child(1)->text(QAccessible::Name).startsWith(Ru("Ответ: ")));
+        QAccessibleInterface* item = items[i];
+        const QString name = item->text(QAccessible::Name);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), panel);
+        EXPECT_EQ(panel->indexOfChild(item), i);
+        EXPECT_TRUE(name.startsWith(QString::number(i + 1) + Ru(". "))) << name.toStdString();
+        EXPECT_TRUE(name.contains(QString::fromStdString(Form16->Answers[i]->Text()).simplified()))
+            << name.toStdString();
+        EXPECT_FALSE(name.contains(QLatin1Char('\n')));
+        EXPECT_EQ(item->childCount(), 0);  // one object, said whole: its texts are not said again after it
+        EXPECT_TRUE(item->state().focusable);
+        EXPECT_FALSE(item->state().focused);
     }
+    EXPECT_TRUE(items[1]->text(QAccessible::Name).endsWith(Ru("Ответ: Пророк Иезекииль 24:17-18.")));
+
+    toolkit::Application::Instance().AssumeAssistiveTechnology(true);
+    AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});
+    Click(Form15->BitBtn3);
+    ASSERT_TRUE(Widget(Form16)->isActiveWindow());
+    const auto focusedItems = [&items] {
+        QList<int> focused;
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->state().focused) focused.append(i);
+        return focused;
+    };
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), QStringLiteral("Panel1"));
+    EXPECT_EQ(focusedItems(), QList<int>{0});
+    Press(Qt::Key_Down);
+    EXPECT_EQ(focusedItems(), QList<int>{1});
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);  // back past the first: onto "ОК"
+    EXPECT_EQ(Focused(), QStringLiteral("BitBtn1"));
+    EXPECT_EQ(focusedItems(), QList<int>{});
+    Press(Qt::Key_Up);  // onto the last item
+    EXPECT_EQ(focusedItems(), QList<int>{11});
 }
 
 TEST_F(WindowsTest, TheNoticeIsAModalAlertWithANamedIcon) {

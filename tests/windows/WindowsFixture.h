@@ -25,6 +25,8 @@ protected:
     // A fresh run on fresh windows: the test entry has discarded the windows of the case before.
     void SetUp() override {
         ASSERT_TRUE(toolkit::Application::Instance().Forms().empty());
+        // The desktop the tests run on has no say: a case that is about a screen reader brings one.
+        toolkit::Application::Instance().AssumeAssistiveTechnology(false);
         Score = 0;
         Progress = quiz::RunState();
         windows::CreateWindowSet();

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,19 @@ QString HeadingsWithin(const QWidget* window) {
 
 QAccessibleInterface* Interface(QObject* object) {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// A container read item by item (toolkit::ReadItemByItem), and where one of its groups stands among its items.
+bool ReadByItems(const QWidget* container) {
+    const Control* face = container != nullptr ? ControlOf(container) : nullptr;
+    return face != nullptr && face->ReadsItemByItem();
+}
+
+std::optional<std::size_t> PlaceOfItem(const QWidget* container, const GroupObject* group) {
+    const std::vector<AccessibleGroup*> items = ItemsOf(ControlOf(container));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->Handle()->Object() == group) return i;
+    return std::nullopt;
 }
 
 // What a window is announced with beyond its caption: a message box's text; a form's own description, or
@@ -119,6 +134,7 @@ public:
     QAccessible::Role role() const override {
         if (kind_ == Kind::Text && static_cast<const TextWidget*>(widget())->Face()->Heading())
             return QAccessible::Heading;
+        if (kind_ == Kind::Container && ReadByItems(widget())) return QAccessible::List;
         return QAccessibleWidget::role();
     }
 
@@ -133,9 +149,10 @@ public:
             if (kind_ == Kind::Text) return Told();
             if (kind_ == Kind::Option) return static_cast<QAbstractButton*>(widget())->text();
         }
-        // A panel that the arrow keys can reach says what it holds: its texts, in order.
+        // A panel that the arrow keys can reach says what it holds: its texts, in order; a list's items say
+        // it one at a time.
         if (t == QAccessible::Description && kind_ == Kind::Container && widget()->accessibleDescription().isEmpty())
-            return TextsWithin(widget());
+            return ReadByItems(widget()) ? QString() : TextsWithin(widget());
         // A window is announced with its summary before its caption, as its name: Orca 43 says a window's
         // description as it comes up, Orca 48 its label and name, Orca 51 only its name.
         if (kind_ == Kind::Window && widget()->property(kLabelledBy).isNull()) {
@@ -234,18 +251,22 @@ public:
 
     QWindow* window() const override { return Group()->Container()->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return Interface(Group()->Container()); }
-    int childCount() const override { return static_cast<int>(Group()->Members().size()); }
+    // An item is one object, said whole: Orca 51 would say its texts again after it as its descendants.
+    int childCount() const override { return IsItem() ? 0 : static_cast<int>(Group()->Members().size()); }
     QAccessibleInterface* child(int index) const override {
+        if (IsItem()) return nullptr;
         const auto& members = Group()->Members();
         return index >= 0 && index < members.size() ? Interface(members[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        if (IsItem() || child == nullptr) return -1;
+        return static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object())));
     }
     // A group of options is told as a list: Orca 48 and later say the group of an option on every move unless
     // a member-of relation (which Qt cannot give) ties it to the option before, and they look for that group
     // in the option's panels up to the nearest list. Entering the list, its label is said once.
     QAccessible::Role role() const override {
+        if (IsItem()) return QAccessible::ListItem;
         const auto& members = Group()->Members();
         const bool options = !members.isEmpty() && std::all_of(members.begin(), members.end(), [](QWidget* m) {
             return qobject_cast<RadioWidget*>(m) != nullptr;
@@ -253,6 +274,14 @@ public:
         return options ? QAccessible::List : QAccessible::Grouping;
     }
     QString text(QAccessible::Text t) const override {
+        // An item is said as one: its texts in turn.
+        if (t == QAccessible::Name && IsItem()) {
+            std::vector<std::string> texts;
+            for (QWidget* member : Group()->Members())
+                if (auto* text = qobject_cast<TextWidget*>(member); text && text->isVisibleTo(Group()->Container()))
+                    texts.push_back(text->text().toStdString());
+            return QString::fromStdString(rules::TextsInTurn(texts));
+        }
         QWidget* label = Group()->LabelWidget();
         if (t == QAccessible::Name && label != nullptr) {
             QAccessibleInterface* labelInterface = Interface(label);
@@ -264,6 +293,12 @@ public:
         QAccessible::State state;
         const auto& members = Group()->Members();
         state.invisible = std::none_of(members.begin(), members.end(), [](QWidget* m) { return m->isVisible(); });
+        if (IsItem()) {
+            const QWidget* container = Group()->Container();
+            const std::optional<std::size_t>& at = ControlOf(container)->CurrentItem();
+            state.focusable = true;
+            state.focused = container->hasFocus() && at && at == PlaceOfItem(container, Group());
+        }
         return state;
     }
     QRect rect() const override {
@@ -279,6 +314,7 @@ public:
 
 private:
     GroupObject* Group() const { return static_cast<GroupObject*>(object()); }
+    bool IsItem() const { return ReadByItems(Group()->Container()); }
 };
 
 // The notice box: an alert that keeps the rest of the program from input while it is up.
@@ -403,6 +439,14 @@ AccessibleGroup::AccessibleGroup(Control* container, std::vector<Control*> membe
 void AccessibleGroup::SetLabel(Control* label) {
     label_ = label;
     static_cast<qt::GroupObject*>(native_->Object())->SetLabel(qt::Widget(label));
+}
+
+// The item is told as focused, the keyboard focus staying on its container.
+void Control::ShowCurrentItem() {
+    const std::vector<AccessibleGroup*> items = ItemsOf(this);
+    if (!currentItem_ || *currentItem_ >= items.size() || !QAccessible::isActive()) return;
+    QAccessibleEvent event(items[*currentItem_]->Handle()->Object(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LabelWindow(Form* window, Control* label) {

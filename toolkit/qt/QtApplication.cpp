@@ -15,6 +15,7 @@
 #include <langinfo.h>
 #include <strings.h>
 #include <unistd.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
@@ -170,6 +171,10 @@ void Application::ForgetLater() { platform_->turns = std::make_unique<QObject>()
 // Qt gives each key to the window that had the keyboard as it came, and the input gate drops those of a
 // form that has left the screen: nothing is handed on.
 void Application::DropQueuedKeys() {}
+
+// Qt's accessibility is active once a screen reader has asked for the program's objects (on Linux, once the
+// desktop's accessibility bus says one is enabled).
+bool Application::PlatformAssistiveTechnology() { return QAccessible::isActive(); }
 
 int Application::Run() {
     if (Form* main = MainForm()) main->Show();

@@ -94,4 +94,11 @@ std::string TextsInTurn(const std::vector<std::string>& texts) {
     return said;
 }
 
+std::optional<std::size_t> NextItem(std::size_t count, std::optional<std::size_t> at, bool forward) {
+    if (count == 0) return std::nullopt;
+    if (!at || *at >= count) return forward ? 0 : count - 1;
+    if (forward) return *at + 1 < count ? std::optional<std::size_t>(*at + 1) : std::nullopt;
+    return *at > 0 ? std::optional<std::size_t>(*at - 1) : std::nullopt;
+}
+
 }  // namespace toolkit::rules

@@ -1,6 +1,8 @@
 // What assistive technology is told of the controls' texts, the same on every platform.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +23,9 @@ std::string AsSentence(std::string_view text);
 
 // Texts that stand apart on screen, as one announcement: blank ones left out, each a sentence on one line.
 std::string TextsInTurn(const std::vector<std::string>& texts);
+
+// Reading a list of `count` items one at a time with the arrow keys: the item after `at` (before it, going
+// back), or the first (the last) where none is current yet; none past either end, where the reading moves on.
+std::optional<std::size_t> NextItem(std::size_t count, std::optional<std::size_t> at, bool forward);
 
 }  // namespace toolkit::rules

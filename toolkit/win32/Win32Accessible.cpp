@@ -5,6 +5,7 @@
 
 #include <oleacc.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,27 @@ std::string TextsWithin(HWND hwnd) {
     for (const Native* n : ControlsWithin(hwnd))
         if (IsText(n) && IsWindowVisible(n->hwnd)) texts.push_back(TextOf(n));
     return rules::TextsInTurn(texts);
+}
+
+// An item is told as one: its texts on screen, in turn.
+std::string ItemText(const AccessibleGroup* item) {
+    std::vector<std::string> texts;
+    for (const Control* member : item->Members())
+        if (const Native* m = member->Handle();
+            m != nullptr && IsText(m) && (GetWindowLongW(m->hwnd, GWL_STYLE) & WS_VISIBLE) != 0)
+            texts.push_back(TextOf(m));
+    return rules::TextsInTurn(texts);
+}
+
+// Where an item is on screen: around its members.
+RECT ItemPlace(const AccessibleGroup* item) {
+    RECT place{};
+    for (const Control* member : item->Members()) {
+        RECT r{};
+        if (const Native* m = member->Handle(); m != nullptr && IsWindowVisible(m->hwnd) && GetWindowRect(m->hwnd, &r))
+            UnionRect(&place, &place, &r);
+    }
+    return place;
 }
 
 // What a window is announced with beyond its caption: its own description, or else its headings.
@@ -64,9 +86,11 @@ Said SaidOf(const Native* n, LONG object) {
         break;
     }
     case Native::Kind::Panel:
-        said.role = ROLE_SYSTEM_PANE;
-        said.description =
-            n->control->AccessibleDescription().empty() ? TextsWithin(n->hwnd) : n->control->AccessibleDescription();
+        // A panel that the arrow keys can reach says what it holds; a list's items say it one at a time.
+        said.role = n->control->ReadsItemByItem() ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_PANE;
+        said.description = !n->control->AccessibleDescription().empty() ? n->control->AccessibleDescription()
+                           : n->control->ReadsItemByItem()              ? std::string()
+                                                                        : TextsWithin(n->hwnd);
         break;
     case Native::Kind::Label:
     case Native::Kind::StaticText:
@@ -116,6 +140,11 @@ public:
             AddRef();
             return S_OK;
         }
+        // The system's list of a list's children would be its windows, not its items: they are asked by number.
+        if (iid == __uuidof(IEnumVARIANT) && ItemList() != nullptr) {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
         return system_->QueryInterface(iid, out);  // IEnumVARIANT, IOleWindow: the system's, about the same window
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
@@ -142,14 +171,21 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (const AccessibleGroup* item = Item(child)) return Text(ItemText(item), name);
         if (const auto said = Own(child); said && said->name) return Text(*said->name, name);
         return system_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (Item(child) != nullptr) return Text({}, description);
         if (const auto said = Own(child); said && said->description) return Text(*said->description, description);
         return system_->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (Item(child) != nullptr && role != nullptr) {
+            role->vt = VT_I4;
+            role->lVal = ROLE_SYSTEM_LISTITEM;
+            return S_OK;
+        }
         if (const auto said = Own(child); said && said->role && role != nullptr) {
             role->vt = VT_I4;
             role->lVal = *said->role;
@@ -158,6 +194,13 @@ public:
         return system_->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        if (const AccessibleGroup* item = Item(child); item != nullptr && state != nullptr) {
+            state->vt = VT_I4;
+            state->lVal = STATE_SYSTEM_FOCUSABLE;
+            if (IsCurrent(child)) state->lVal |= STATE_SYSTEM_FOCUSED;
+            if (ItemText(item).empty()) state->lVal |= STATE_SYSTEM_INVISIBLE;
+            return S_OK;
+        }
         const HRESULT result = system_->get_accState(child, state);
         if (const auto said = Own(child); SUCCEEDED(result) && said && said->invisible && state->vt == VT_I4)
             state->lVal |= STATE_SYSTEM_INVISIBLE;
@@ -165,9 +208,19 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return system_->get_accParent(parent); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return system_->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        if (const Native* list = ItemList(); list != nullptr && count != nullptr) {
+            *count = static_cast<long>(ItemsOf(list->control).size());
+            return S_OK;
+        }
+        return system_->get_accChildCount(count);
+    }
+    // A list's items are elements of the list's own object, with no object of their own.
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return system_->get_accChild(child, object);
+        if (ItemList() == nullptr) return system_->get_accChild(child, object);
+        if (object == nullptr) return E_INVALIDARG;
+        *object = nullptr;
+        return Item(child) != nullptr ? S_FALSE : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return system_->get_accValue(child, value);
@@ -181,7 +234,15 @@ public:
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
         return system_->get_accKeyboardShortcut(child, shortcut);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return system_->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+        if (const Native* list = ItemList();
+            list != nullptr && child != nullptr && list->control->CurrentItem() && GetFocus() == hwnd_) {
+            child->vt = VT_I4;
+            child->lVal = static_cast<LONG>(*list->control->CurrentItem() + 1);
+            return S_OK;
+        }
+        return system_->get_accFocus(child);
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
         return system_->get_accSelection(children);
     }
@@ -190,6 +251,15 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return system_->accSelect(flags, child); }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
+        if (const AccessibleGroup* item = Item(child)) {
+            if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_INVALIDARG;
+            const RECT place = ItemPlace(item);
+            *left = place.left;
+            *top = place.top;
+            *width = place.right - place.left;
+            *height = place.bottom - place.top;
+            return S_OK;
+        }
         return system_->accLocation(left, top, width, height, child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
@@ -212,6 +282,24 @@ private:
         const Native* n = IsSelf(child) ? NativeOf(hwnd_) : nullptr;
         if (n == nullptr) return std::nullopt;
         return SaidOf(n, object_);
+    }
+
+    // The container read item by item that this object stands for, if it is one.
+    const Native* ItemList() const {
+        const Native* n = object_ == OBJID_CLIENT ? NativeOf(hwnd_) : nullptr;
+        return n != nullptr && n->control != nullptr && n->control->ReadsItemByItem() ? n : nullptr;
+    }
+    // The item a child number names (from 1), if this is a list.
+    const AccessibleGroup* Item(const VARIANT& child) const {
+        const Native* list = ItemList();
+        if (list == nullptr || child.vt != VT_I4 || child.lVal < 1) return nullptr;
+        const std::vector<AccessibleGroup*> items = ItemsOf(list->control);
+        return static_cast<std::size_t>(child.lVal) <= items.size() ? items[child.lVal - 1] : nullptr;
+    }
+    bool IsCurrent(const VARIANT& child) const {
+        const Native* list = ItemList();
+        return list != nullptr && GetFocus() == hwnd_ && list->control->CurrentItem() &&
+               static_cast<LONG>(*list->control->CurrentItem() + 1) == child.lVal;
     }
 
     LONG references_ = 1;

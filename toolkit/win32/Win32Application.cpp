@@ -293,4 +293,12 @@ void Application::DropQueuedKeys() {
     while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {}
 }
 
+// The desktop's own flag, which a screen reader sets while it runs and clears as it ends; asked each time, so that
+// a reader started or ended meanwhile counts. (Whether some client has asked a window for its object would not
+// do: other clients than screen readers ask too, and no answer says when they stop listening.)
+bool Application::PlatformAssistiveTechnology() {
+    BOOL on = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) != FALSE && on != FALSE;
+}
+
 }  // namespace toolkit

@@ -363,6 +363,11 @@ void Control::ShowAccessibleName() {
     Announce(native_->hwnd, EVENT_OBJECT_NAMECHANGE);
 }
 void Control::ShowAccessibleDescription() { Announce(native_->hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE); }
+// An item is an element of its container's own object (numbered from 1); the keyboard focus stays on the container.
+void Control::ShowCurrentItem() {
+    if (currentItem_)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, native_->hwnd, OBJID_CLIENT, static_cast<LONG>(*currentItem_ + 1));
+}
 
 void Panel::MakeNative() {
     native_ = new Native(Native::Kind::Panel, this);
