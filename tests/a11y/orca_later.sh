@@ -14,8 +14,12 @@ start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 xdotool windowactivate --sync "$w"
 
+# As it starts, Orca finds the window that has the keyboard and says its summary, with no key pressed; keys
+# pressed while it starts would hold its start-up up (start_orca says why).
 STEP="Orca started"
-start_orca
+mark
+start_orca quiet
+expect_said "Вопрос 1 из 12. ${QUESTION[1]} ${SCORE_TEXT[0]}"
 press "$w" shift+Tab
 expect_said "Дальше button"
 press "$w" Up
