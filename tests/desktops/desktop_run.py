@@ -622,7 +622,7 @@ class Desktop:
             self.input = KwinInput(s)
 
     def mutter_centres_transients(self):
-        # From mutter 46 on, a window with a transient parent opens centred over it; before, only dialogs do.
+        # From mutter 46 on, a window with a transient parent opens over it as a dialog does; before, only dialogs.
         return self.session.compositor == "mutter" and self.mutter_version >= (46,)
 
     def program(self):
