@@ -24,8 +24,11 @@ press "$w" shift+Tab
 expect_said "Дальше button"
 press "$w" Up
 expect_said "${QUESTION_LINE[1]}" "${OPTION[1,3]}" "selected radio button" "3 из 3"
-press "$w" shift+Tab shift+Tab
-expect_said "О программе button" "Выход button"
+# One key at a time: Orca 48 on a busy machine passes over a focus that moved on before it came to it.
+press "$w" shift+Tab
+expect_said "О программе button"
+press "$w" shift+Tab
+expect_said "Выход button"
 press "$w" Return
 expect_exit_0
 echo "passed"
