@@ -20,6 +20,7 @@ STEP="Orca started"
 mark
 start_orca quiet
 expect_said "Вопрос 1 из 12. ${QUESTION[1]} ${SCORE_TEXT[0]}"
+orca_settled  # its start-up is through once it has spoken; Orca 51 still settles after that
 press "$w" shift+Tab
 expect_said "Дальше button"
 press "$w" Up
