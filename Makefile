@@ -33,9 +33,11 @@ run: build
 # The suite runs as many tests at a time as there are cores; the tests that share something (the screen reader,
 # a Wine prefix, Xorg's console) hold a RESOURCE_LOCK and wait for each other (docs/testing.md). The Windows
 # program's tests run one at a time, in their order (docs/testing.md says why).
+# TESTS=REGEX runs only the tests whose names match (ctest -R), e.g. `make test TESTS='startup|e2e_'`.
 TEST_JOBS ?= $(shell nproc)
+TESTS     ?=
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(TEST_JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(TEST_JOBS) $(if $(TESTS),-R '$(TESTS)')
 
 bench: build
 	bench/run.sh $(BUILD)

@@ -6,7 +6,8 @@
 # and REUSE=1 takes a kept one again instead of making a new one. The tree tested is this work tree's files,
 # committed or not, less what git ignores. BASE names the packages the chroot starts with (default: make, git
 # and ca-certificates, what a new user brings to the README's commands); CARRY names files copied into its
-# /carry. SOURCE_DATE_EPOCH (where unset, the last commit's time) goes in too.
+# /carry. SOURCE_DATE_EPOCH (where unset, the last commit's time) goes in too. LANG in the chroot is C.UTF-8
+# unless CHROOT_LANG names another (CHROOT_LANG=C), or is set empty for none, as on a minimal machine.
 set -Eeuo pipefail
 # All of it is read before any of it runs, so that editing the tree during a run cannot change the run.
 main() {
@@ -76,9 +77,10 @@ start=$(date +%s)
 status=0
 # The copy has no history: what is built there carries the last commit's time, as it does here.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)}
-chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+lang=${CHROOT_LANG-C.UTF-8}
+chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root ${lang:+LANG=$lang} \
     TERM=dumb ${CI:+CI=$CI} ${epoch:+SOURCE_DATE_EPOCH=$epoch} make -C /src "$@" || status=$?
-echo "make $* on $release: status $status after $(($(date +%s) - start)) s."
+echo "make $* on $release (LANG ${lang:-unset}): status $status after $(($(date +%s) - start)) s."
 exit "$status"
 }
 main "$@"

@@ -64,7 +64,11 @@ apart() {
 # The process that apart started: the command itself, under unshare.
 apart_child() { pgrep -P "$1" | head -n1; }
 
-# Orca with speech disabled and settings of its own (no set-up wizard); returns once it listens.
+# Orca with speech disabled and settings of its own (no set-up wizard); returns once it listens and has
+# settled. start_orca quiet returns once it listens and presses no key: while Orca 43 registers its key
+# listener (a call to the registry for each of 256 modifier combinations, one after the other), a key pressed
+# in an application stalls both for seconds each time, the registry waiting for Orca to answer the key and
+# Orca for the registry to answer its call, until the registry gives up on the key.
 start_orca() {
     ORCA_LOG=$WORK/orca.debug
     # Orca's settings stay its defaults; its own hook for user code only makes the log line-buffered, so
@@ -77,7 +81,7 @@ start_orca() {
     apart orca -d speech --debug-file="$ORCA_LOG" -u "$WORK/orca" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
-        orca_listens && { orca_settled; return 0; }
+        orca_listens && { [ "${1:-}" = quiet ] || orca_settled; return 0; }
         kill -0 "$ORCA_PID" 2>/dev/null || break
         sleep 0.05
     done

@@ -14,14 +14,22 @@ start_program
 w=$(window_titled "${FORM_TITLES[0]}")
 xdotool windowactivate --sync "$w"
 
+# As it starts, Orca finds the window that has the keyboard and says its summary, with no key pressed; keys
+# pressed while it starts would hold its start-up up (start_orca says why).
 STEP="Orca started"
-start_orca
+mark
+start_orca quiet
+expect_said "Вопрос 1 из 12. ${QUESTION[1]} ${SCORE_TEXT[0]}"
+orca_settled  # its start-up is through once it has spoken; Orca 51 still settles after that
 press "$w" shift+Tab
 expect_said "Дальше button"
 press "$w" Up
 expect_said "${QUESTION_LINE[1]}" "${OPTION[1,3]}" "selected radio button" "3 из 3"
-press "$w" shift+Tab shift+Tab
-expect_said "О программе button" "Выход button"
+# One key at a time: Orca 48 on a busy machine passes over a focus that moved on before it came to it.
+press "$w" shift+Tab
+expect_said "О программе button"
+press "$w" shift+Tab
+expect_said "Выход button"
 press "$w" Return
 expect_exit_0
 echo "passed"

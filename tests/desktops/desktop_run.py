@@ -76,11 +76,28 @@ def wait_for(what, probe, timeout=10.0, step=0.05):
         time.sleep(step)
 
 
-def centred_over(child, parent, vertical=True):
+def centred_over(child, parent):
     """Whether frame `child` (x, y, w, h) is centred over frame `parent`, to a pixel or two."""
     dx = (child[0] + child[2] / 2) - (parent[0] + parent[2] / 2)
     dy = (child[1] + child[3] / 2) - (parent[1] + parent[3] / 2)
-    return abs(dx) <= 2 and (not vertical or abs(dy) <= 2)
+    return abs(dx) <= 2 and abs(dy) <= 2
+
+
+def version_of(command):
+    """The first dotted number a program prints for its version, as a tuple: (48, 1)."""
+    output = subprocess.run(command, capture_output=True, text=True).stdout
+    match = re.search(r"(\d+)\.(\d+)", output)
+    check(match, "no version in what %s printed: %r" % (" ".join(command), output))
+    return tuple(int(n) for n in match.groups())
+
+
+def placed_by_mutter_over(child, parent):
+    """Whether frame `child` is where mutter puts a window over its parent: centred across, and down by a third of
+    the height the parent has to spare ("visually centred", twice the room below as above), kept on the screen.
+    Compared by centres, to a pixel or two."""
+    top = parent[1] + (parent[3] - child[3]) / 3
+    top = max(0, min(HEIGHT - child[3], top))
+    return centred_over(child, (parent[0], top, parent[2], child[3]))
 
 
 def on_screen(frame):
@@ -582,6 +599,7 @@ class Desktop:
             os.makedirs(settings)
             with open(os.path.join(settings, "keyfile"), "w") as f:
                 f.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
+            self.mutter_version = version_of(["mutter", "--version"])
             process = s.spawn(args, s.log("compositor.log"), env=dict(s.env, GSETTINGS_BACKEND="keyfile"))
             s.wait_compositor(process, "org.gnome.Mutter.RemoteDesktop")
             self.input = MutterInput(s)
@@ -602,6 +620,10 @@ class Desktop:
             process = s.spawn(args, s.log("compositor.log"))
             s.wait_compositor(process, "org.kde.KWin")
             self.input = KwinInput(s)
+
+    def mutter_centres_transients(self):
+        # From mutter 46 on, a window with a transient parent opens over it as a dialog does; before, only dialogs.
+        return self.session.compositor == "mutter" and self.mutter_version >= (46,)
 
     def program(self):
         s = self.session
@@ -648,12 +670,13 @@ class Desktop:
             time.sleep(0.05)
 
     # Where a window is: its frame on the screen.
-    def frame(self, window):
+    def frame(self, window, near=None):
+        """The window's frame; `near`, the frame of the window it opened over, tells mutter's pointer where to look first."""
         if self.x:
             return wait_for("the frame of X window %s" % window, lambda: self.x.frame(window))
         if self.kwin:
             return self.kwin_frame(window)
-        return self.mutter_frame(window)
+        return self.mutter_frame(window, near)
 
     def kwin_frame(self, window):
         # The program's window with the keyboard is kwin's active one.
@@ -662,11 +685,11 @@ class Desktop:
             return active[1]["frame"] if active and self.focused() and self.focused()[0] == window else None
         return wait_for("kwin's frame of the active window", probe)
 
-    def mutter_frame(self, window):
+    def mutter_frame(self, window, near=None):
         """Moves the pointer over the screen until it enters the window's surface; frame from the entry point."""
         settled = None
         for _ in range(20):
-            origin = self.pointer_origin(window)
+            origin = self.pointer_origin(window, near)
             if origin == settled:
                 break
             settled = origin
@@ -674,9 +697,11 @@ class Desktop:
         geometry = self.trace.windows[window]["geometry"] or (0, 0, 0, 0)
         return (settled[0] + geometry[0], settled[1] + geometry[1], geometry[2], geometry[3])
 
-    def pointer_origin(self, window):
-        # Where a dialog is likely first (over the middle, the corner mutter puts windows in), then everywhere.
-        points = [(WIDTH // 2, HEIGHT // 2), (8, 8)] + [(x, y) for y in range(20, HEIGHT, 80) for x in range(20, WIDTH, 80)]
+    def pointer_origin(self, window, near=None):
+        # Where a dialog is likely first (over its window's middle and upper third, the screen's middle, the corner
+        # mutter puts windows in), then everywhere.
+        points = [(near[0] + near[2] // 2, near[1] + near[3] // 3), (near[0] + near[2] // 2, near[1] + near[3] // 2)] if near else []
+        points += [(WIDTH // 2, HEIGHT // 2), (8, 8)] + [(x, y) for y in range(20, HEIGHT, 80) for x in range(20, WIDTH, 80)]
         for x, y in points:
             self.trace.update()
             before = self.trace.pointer_events
@@ -738,7 +763,7 @@ def quiz(d):
     form = d.frame(w)
     d.keys(w, "shift+Tab", "Return")
     box = d.window(NOTICE_TITLE)
-    placements.append(("the notice", box, d.frame(box), w, form))
+    placements.append(("the notice", box, d.frame(box, form), w, form))
     d.keys(box, "Return")
     d.window(FORM_TITLES[0])
     d.gone(box)
@@ -764,13 +789,13 @@ def quiz(d):
     result_frame = d.frame(result)
     d.keys(result, "Tab", "Tab", "Return")
     sheet = d.window(SHEET_TITLE, result)
-    placements.append(("the answers sheet", sheet, d.frame(sheet), result, result_frame))
+    placements.append(("the answers sheet", sheet, d.frame(sheet, result_frame), result, result_frame))
     d.keys(sheet, "Return")
     d.window(RESULT_TITLE)
     d.gone(sheet)
     d.keys(result, "shift+Tab", "Return")
     about = d.window(ABOUT_TITLE)
-    placements.append(("About", about, d.frame(about), result, result_frame))
+    placements.append(("About", about, d.frame(about, result_frame), result, result_frame))
     d.keys(about, "Tab", "Return")
     d.window(RESULT_TITLE)
     d.gone(about)
@@ -794,11 +819,12 @@ def check_native_placement(d, name, window, frame, parent, parent_frame):
     check(told == parent, "%s was not given its window as transient parent (%s, not %s)" % (name, told, parent))
     if d.kwin:
         check(centred_over(frame, parent_frame), "%s is not centred over its window: %s over %s" % (name, frame, parent_frame))
-    elif d.trace.windows[window]["dialog"]:
-        # mutter centres a dialog over its parent horizontally, a third of the way down.
-        check(centred_over(frame, parent_frame, vertical=False), "%s is not centred over its window" % name)
+    elif d.mutter_centres_transients() or d.trace.windows[window]["dialog"]:
+        check(placed_by_mutter_over(frame, parent_frame), "%s is not centred over its window: %s over %s" % (name, frame, parent_frame))
     else:
-        print("  mutter places it by its own rules: the program marks no dialog (no xdg_wm_dialog_v1 from Qt here)")
+        print("  SKIP centred over its window: mutter %s centres only dialogs over their parent, not a window that has"
+              " one (46 and later do); the program marks no dialog (no xdg_wm_dialog_v1 from Qt here)"
+              % ".".join(map(str, d.mutter_version)))
 
 
 def check_x11_placement(name, frame):
