@@ -198,9 +198,6 @@ Application::ModalBox::~ModalBox() {
 
 void Application::FormHidden(Form* form) {
     if (terminating_) return;
-    // Keys the user typed on into the form that is leaving were meant for it, not for the form that takes the
-    // keyboard next (a burst of Enters on Next would press the next question's buttons).
-    if (form == lastInputFor_) DropQueuedKeys();
     if (form != current_ && current_ != nullptr && current_->OnScreen()) {
         // A successor shown before its predecessor hides stays active: the platform (or the window manager)
         // hands the activation of a hidden window to the window it had active before, which may be any form.
@@ -218,6 +215,10 @@ void Application::FormHidden(Form* form) {
             MakeCurrent(below);
         }
     }
+    // Keys the user typed on into the form that is leaving were meant for it, not for the form that takes the
+    // keyboard next (a burst of Enters on Next would press the next question's buttons). Last, once the hold
+    // above stands: taking them out of the queue may deliver the platform's activation messages meanwhile.
+    if (form == lastInputFor_) DropQueuedKeys();
     // A process with no window on screen is lost to the user: it ends.
     if (std::none_of(forms_.begin(), forms_.end(), [](Form* f) { return f->OnScreen(); })) Terminate();
 }

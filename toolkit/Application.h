@@ -94,10 +94,9 @@ public:
     // the forms already shown take it with it.
     void SettleColours(Form* form);
 
-    // Whether assistive technology (a screen reader) listens to the program: the platform's answer, unless one
-    // is assumed in its place (the tests'; none gives the platform's again).
+    // Whether assistive technology (a screen reader) listens to the program: the platform's answer, unless a
+    // test assumes one in its place (TestSeams.h).
     bool AssistiveTechnologyListening() const;
-    void AssumeAssistiveTechnology(std::optional<bool> listening) { assumedAssistiveTechnology_ = listening; }
 
     // Window frames as the desktop draws them; learnt from the first form that is shown.
     Margins FrameMargins() const { return frameMargins_; }
@@ -121,6 +120,7 @@ public:
 
 private:
     friend struct TestSeams;  // the tests' entry points (TestSeams.h)
+    void AssumeAssistiveTechnology(std::optional<bool> listening) { assumedAssistiveTechnology_ = listening; }
     // Every form deleted and every reference forgotten; also at the application's end.
     void DiscardForms();
     std::function<void(const std::string&)> WatchDroppedFailures(std::function<void(const std::string&)> watcher);

@@ -25,10 +25,8 @@ void Component::ReleaseParts() {
         (*it)->owner_ = nullptr;
         delete *it;
     }
-    if (owner_ != nullptr) {
-        LeaveOwner();
+    if (owner_ != nullptr)
         owner_->owned_.erase(std::remove(owner_->owned_.begin(), owner_->owned_.end(), this), owner_->owned_.end());
-    }
     owner_ = nullptr;
     ReleaseNative(std::exchange(native_, nullptr));
 }

@@ -38,8 +38,6 @@ protected:
     // Deletes what was made in this component, leaves its owner, then frees its native, now: called first by
     // a component whose native draws from its own members, so that it never does so while they are destroyed.
     void ReleaseParts();
-    // Called as a component deleted on its own, not with its owner, leaves the owner.
-    virtual void LeaveOwner() {}
 
 private:
     // Frees what the backend made for a component; each backend defines it.
@@ -52,7 +50,7 @@ private:
 // A control of a window, or the window itself.
 class Control : public Component {
 public:
-    ~Control() override { Control::LeaveOwner(); }
+    ~Control() override { LeaveOwner(); }
     const std::string& Name() const { return name_; }
     Control* Parent() const { return static_cast<Control*>(Owner()); }
 
@@ -99,8 +97,9 @@ protected:
     Control(Control* parent, std::string_view name);
     std::optional<Colour> textColour_;
 
-    // Nothing of its form may point to it any longer: it leaves the tab order and the remembered focus.
-    void LeaveOwner() override;
+    // Deleted on its own, not with its form, it leaves the tab order and the remembered focus: nothing of the
+    // form's may point to it any longer. First in the destructors that release their parts themselves.
+    void LeaveOwner();
 
     // The control's state, held here alone; the backend reads it to make and show its native control.
     Rect defined_, bounds_;
@@ -147,7 +146,10 @@ private:
 // Lines of text painted exactly as written; shared by labels and static texts.
 class TextControl : public Control {
 public:
-    ~TextControl() override { ReleaseParts(); }
+    ~TextControl() override {
+        LeaveOwner();
+        ReleaseParts();
+    }
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
     TextOptions Options() const { return options_; }
@@ -216,7 +218,10 @@ private:
 class BitBtn : public Control {
 public:
     BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
-    ~BitBtn() override { ReleaseParts(); }
+    ~BitBtn() override {
+        LeaveOwner();
+        ReleaseParts();
+    }
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
     const std::string& Caption() const { return caption_; }
@@ -249,7 +254,10 @@ public:
     // The short name and the description of what the picture shows are for assistive technology.
     Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
           std::string_view description, Fit fit = Fit::Natural);
-    ~Image() override { ReleaseParts(); }
+    ~Image() override {
+        LeaveOwner();
+        ReleaseParts();
+    }
     const std::string& Picture() const { return picture_; }
     Fit Fitting() const { return fit_; }
 

@@ -5,6 +5,7 @@
 #include "Application.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,10 @@ struct TestSeams {
     static std::function<void(const std::string&)> WatchDroppedFailures(
         Application& application, std::function<void(const std::string&)> watcher) {
         return application.WatchDroppedFailures(std::move(watcher));
+    }
+    // Whether a screen reader listens, in place of the platform's answer; none gives the platform's again.
+    static void AssumeAssistiveTechnology(Application& application, std::optional<bool> listening) {
+        application.AssumeAssistiveTechnology(listening);
     }
 };
 

@@ -1,5 +1,6 @@
 // The fixture's start of a fresh program and its readings in the face's terms.
 #include "BehaviourTest.h"
+#include "TestSeams.h"
 
 #include "ProgramStart.h"
 
@@ -16,7 +17,7 @@ void BehaviourTest::SetUp() {
     windows::NameTheProgram();
     StartProgram();
     // The desktop the suite runs on has no say: a case that is about a screen reader brings one.
-    toolkit::Application::Instance().AssumeAssistiveTechnology(false);
+    toolkit::TestSeams::AssumeAssistiveTechnology(toolkit::Application::Instance(), false);
     ASSERT_TRUE(toolkit::Application::Instance().Forms().empty()) << "the windows of the case before are left";
     Score = 0;
     Progress = quiz::RunState();
@@ -29,7 +30,7 @@ void BehaviourTest::SetUp() {
 }
 
 void BehaviourTest::TearDown() {
-    toolkit::Application::Instance().AssumeAssistiveTechnology(std::nullopt);
+    toolkit::TestSeams::AssumeAssistiveTechnology(toolkit::Application::Instance(), std::nullopt);
     EndProgram();
     if (desktopOpener_) toolkit::ReplaceWebOpener(std::move(desktopOpener_));
 }

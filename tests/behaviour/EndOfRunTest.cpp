@@ -1,6 +1,7 @@
 // The end of the run and the windows beside it: the result window's tiers and pictures, the answers sheet,
 // the About window.
 #include "BehaviourTest.h"
+#include "TestSeams.h"
 
 #include "AnswerKey.h"
 #include "SharedTexts.h"
@@ -164,7 +165,7 @@ TEST_F(BehaviourTest, TheSheetsArrowsMoveBetweenOkAndThePanelWhereEnterAndEscDoN
 // With a screen reader listening, the arrow keys read the sheet's list item by item with the focus on its panel,
 // and move on to "ОК" past either end; entering from "ОК" backwards starts at the last item.
 TEST_F(BehaviourTest, ForAScreenReaderTheSheetsArrowsStepThroughItsItemsThenMoveOnToOk) {
-    toolkit::Application::Instance().AssumeAssistiveTechnology(true);
+    toolkit::TestSeams::AssumeAssistiveTechnology(toolkit::Application::Instance(), true);
     Form16->Show();
     Settle();
     Form16->BitBtn1->Focus();

@@ -1,4 +1,5 @@
 // What assistive technology is told about the windows: announcements, the options' group, places, roles.
+#include "TestSeams.h"
 #include "WindowsFixture.h"
 
 #include <QAccessible>
@@ -208,7 +209,7 @@ TEST_F(WindowsTest, TheSheetIsAListOfItemsThatTheArrowsFocusOneAtATime) {
     }
     EXPECT_TRUE(items[1]->text(QAccessible::Name).endsWith(Ru("Ответ: Пророк Иезекииль 24:17-18.")));
 
-    toolkit::Application::Instance().AssumeAssistiveTechnology(true);
+    toolkit::TestSeams::AssumeAssistiveTechnology(toolkit::Application::Instance(), true);
     AnswerAll({2, 2, 3, 1, 3, 3, 1, 3, 1, 2, 2, 2});
     Click(Form15->BitBtn3);
     ASSERT_TRUE(Widget(Form16)->isActiveWindow());

@@ -6,6 +6,7 @@
 #include "Modal.h"
 #include "QtAccess.h"
 #include "QtPrinting.h"
+#include "TestSeams.h"
 #include "Unit1.h"
 #include "Unit14.h"
 #include "Unit15.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(toolkit::Application::Instance().Forms().empty());
         // The desktop the tests run on has no say: a case that is about a screen reader brings one.
-        toolkit::Application::Instance().AssumeAssistiveTechnology(false);
+        toolkit::TestSeams::AssumeAssistiveTechnology(toolkit::Application::Instance(), false);
         Score = 0;
         Progress = quiz::RunState();
         windows::CreateWindowSet();
