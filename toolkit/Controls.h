@@ -98,8 +98,13 @@ protected:
     std::optional<Colour> textColour_;
 
     // Deleted on its own, not with its form, it leaves the tab order and the remembered focus: nothing of the
-    // form's may point to it any longer. First in the destructors that release their parts themselves.
+    // form's may point to it any longer.
     void LeaveOwner();
+    // A control releases its parts (Component::ReleaseParts) only once it has left its owner's tab order.
+    void ReleaseParts() {
+        LeaveOwner();
+        Component::ReleaseParts();
+    }
 
     // The control's state, held here alone; the backend reads it to make and show its native control.
     Rect defined_, bounds_;
@@ -146,10 +151,7 @@ private:
 // Lines of text painted exactly as written; shared by labels and static texts.
 class TextControl : public Control {
 public:
-    ~TextControl() override {
-        LeaveOwner();
-        ReleaseParts();
-    }
+    ~TextControl() override { ReleaseParts(); }
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
     TextOptions Options() const { return options_; }
@@ -218,10 +220,7 @@ private:
 class BitBtn : public Control {
 public:
     BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
-    ~BitBtn() override {
-        LeaveOwner();
-        ReleaseParts();
-    }
+    ~BitBtn() override { ReleaseParts(); }
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
     const std::string& Caption() const { return caption_; }
@@ -254,10 +253,7 @@ public:
     // The short name and the description of what the picture shows are for assistive technology.
     Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
           std::string_view description, Fit fit = Fit::Natural);
-    ~Image() override {
-        LeaveOwner();
-        ReleaseParts();
-    }
+    ~Image() override { ReleaseParts(); }
     const std::string& Picture() const { return picture_; }
     Fit Fitting() const { return fit_; }
 

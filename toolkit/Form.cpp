@@ -144,12 +144,8 @@ void Form::FocusSibling(Control* focused, bool forward) {
     if (auto* option = dynamic_cast<RadioButton*>(next)) option->SetChecked(true);
 }
 
-void Form::FocusFirstTabStop() {
-    std::vector<Control*> order;
-    CollectTabOrder(Client(), order);
-    if (order.empty()) return;
-    if (Control* first = NextInCycle(order, order.size() - 1, true, IsTabStop)) first->Focus(FocusBy::Tab);
-}
+// From no control, forward: the first tab stop in tab order.
+void Form::FocusFirstTabStop() { FocusNextTabStop(nullptr, true); }
 
 void Form::RememberFocus(Control* control) {
     for (const Control* up = control; up != nullptr; up = up->Parent())

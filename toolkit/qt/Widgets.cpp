@@ -80,7 +80,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-TextWidget::TextWidget(QWidget* parent, const TextControl* control, Kind kind) : QLabel(parent), control_(control) {
+TextWidget::TextWidget(QWidget* parent, const TextControl* control) : QLabel(parent), control_(control) {
     Define(this, ToQt(control->Name()), ToQt(control->Bounds()));
     setTextFormat(Qt::PlainText);
     setFont(ToQFont(control->TextFont()));
@@ -229,12 +229,8 @@ void TextControl::ShowLayout() {
 }
 void TextControl::ShowText() { Widget(this)->setText(ToQt(text_)); }
 
-void Label::MakeNative() {
-    native_ = new Native(new qt::TextWidget(Widget(Parent()), this, qt::TextWidget::Kind::Label));
-}
-void StaticText::MakeNative() {
-    native_ = new Native(new qt::TextWidget(Widget(Parent()), this, qt::TextWidget::Kind::StaticText));
-}
+void Label::MakeNative() { native_ = new Native(new qt::TextWidget(Widget(Parent()), this)); }
+void StaticText::MakeNative() { native_ = new Native(new qt::TextWidget(Widget(Parent()), this)); }
 
 void RadioButton::MakeNative() {
     native_ = new Native(new qt::RadioWidget(Widget(Parent()), ToQt(Name()), ToQt(bounds_), ToQt(text_), font_));

@@ -38,8 +38,7 @@ private:
 class TextWidget : public QLabel {
     Q_OBJECT
 public:
-    enum class Kind { Label, StaticText };
-    TextWidget(QWidget* parent, const TextControl* control, Kind kind);
+    TextWidget(QWidget* parent, const TextControl* control);
     const TextControl* Face() const { return control_; }
 
 protected:
