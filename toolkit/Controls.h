@@ -100,10 +100,11 @@ protected:
     // Deleted on its own, not with its form, it leaves the tab order and the remembered focus: nothing of the
     // form's may point to it any longer.
     void LeaveOwner();
-    // A control releases its parts (Component::ReleaseParts) only once it has left its owner's tab order.
-    void ReleaseParts() {
+    // What the destructor of a control whose native draws from its members calls first: it leaves its owner's
+    // tab order, then releases its parts (Component::ReleaseParts).
+    void Release() {
         LeaveOwner();
-        Component::ReleaseParts();
+        ReleaseParts();
     }
 
     // The control's state, held here alone; the backend reads it to make and show its native control.
@@ -151,7 +152,7 @@ private:
 // Lines of text painted exactly as written; shared by labels and static texts.
 class TextControl : public Control {
 public:
-    ~TextControl() override { ReleaseParts(); }
+    ~TextControl() override { Release(); }
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
     TextOptions Options() const { return options_; }
@@ -220,7 +221,7 @@ private:
 class BitBtn : public Control {
 public:
     BitBtn(Control* parent, std::string_view name, Rect rect, std::string_view caption, const Font& font);
-    ~BitBtn() override { ReleaseParts(); }
+    ~BitBtn() override { Release(); }
     // Binds the click to a handler, inside the guard; a later binding replaces an earlier one.
     void OnClick(std::function<void()> handler, OnFailure onFailure);
     const std::string& Caption() const { return caption_; }
@@ -253,7 +254,7 @@ public:
     // The short name and the description of what the picture shows are for assistive technology.
     Image(Control* parent, std::string_view name, Rect rect, std::string_view picture, std::string_view shortName,
           std::string_view description, Fit fit = Fit::Natural);
-    ~Image() override { ReleaseParts(); }
+    ~Image() override { Release(); }
     const std::string& Picture() const { return picture_; }
     Fit Fitting() const { return fit_; }
 
