@@ -180,15 +180,13 @@ int Application::Run() {
     if (Form* main = MainForm()) main->Show();
     if (terminating_) return 0;
     const int status = QApplication::exec();
-    // Qt 6.8 and 6.11 can hang for good at exit on Wayland: ~QWaylandDisplay waits for its event thread, which
-    // waits in wl_display_read_events (seen on a loaded machine; Qt 6.4 ends). The run is over and nothing is
-    // left to write, so there the process ends here, without Qt's teardown of the display.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt can hang for good at exit on Wayland (6.4, 6.8 and 6.11 alike, on a loaded machine): ~QWaylandDisplay
+    // waits for its event thread, which waits in wl_display_read_events. The run is over and nothing is left to
+    // write, so there the process ends here, without Qt's teardown of the display.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
         _exit(status);
     }
-#endif
     return status;
 }
 
