@@ -159,10 +159,12 @@ bool Application::FormTakesInput(Form* form, rules::Input input) {
     return taken;
 }
 
-bool Application::PlatformActivated(Form* form) {
+bool Application::PlatformActivated(Form* form, bool byClick) {
     // The window manager's answer comes at once, perhaps in more than one step; an activation later than
-    // this, with no press or key of the user's meanwhile, is taken as the user's own.
+    // this, with no press or key of the user's meanwhile, is taken as the user's own. So is one by a click,
+    // which activates the form it is on before the program sees the press.
     constexpr std::chrono::seconds kAnswerWithin{2};
+    if (byClick) successor_ = nullptr;
     if (successor_ != nullptr && form != successor_ && successor_->OnScreen() && !terminating_ &&
         std::chrono::steady_clock::now() - successorSince_ < kAnswerWithin) {
         successor_->BringToFront();

@@ -102,10 +102,11 @@ public:
     Margins FrameMargins() const { return frameMargins_; }
     void LearnFrameMargins(const Margins& margins) { frameMargins_ = margins; }
 
-    // Called by a backend when the platform has activated a form. False where that is the platform's answer to
-    // the program's hiding a form whose successor it had made current (a window manager hands the focus of a
-    // hidden window to the one it had before): the successor is activated again and stays current.
-    bool PlatformActivated(Form* form);
+    // Called by a backend when the platform has activated a form, `byClick` where a click of the user's on it
+    // did. False where that is the platform's answer to the program's hiding a form whose successor it had
+    // made current (a window manager hands the focus of a hidden window to the one it had before): the
+    // successor is activated again and stays current.
+    bool PlatformActivated(Form* form, bool byClick);
 
     // Called by forms.
     void Register(Form* form);

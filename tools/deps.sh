@@ -21,7 +21,7 @@ if [ "$what" = package ]; then
     exit 0
 fi
 
-RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev
+RUN="build-essential cmake pkg-config qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 TEST="libgtest-dev
       xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick libxcb-xtest0-dev

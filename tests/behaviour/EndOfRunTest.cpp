@@ -4,6 +4,7 @@
 #include "TestSeams.h"
 
 #include "AnswerKey.h"
+#include "Hands.h"
 #include "SharedTexts.h"
 
 namespace behaviour {
@@ -227,6 +228,7 @@ TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
         << testing::PrintToString(frame) << " on " << testing::PrintToString(screen);
     EXPECT_LE(std::abs((frame.y + frame.Bottom()) - (screen.y + screen.Bottom())), 4)
         << testing::PrintToString(frame) << " on " << testing::PrintToString(screen);
+    ActivateByHand(Form1);  // About stands over the question: the user brings the question to the front
     Click(Form1->RadioButton2);
     Click(Form1->BitBtn3);
     EXPECT_TRUE(OnScreen(AboutBox));

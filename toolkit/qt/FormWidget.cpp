@@ -9,8 +9,11 @@
 #include "rules/Placement.h"
 #include "rules/ScrollBars.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -22,6 +25,25 @@
 namespace toolkit::qt {
 
 namespace {
+
+// Whether a button of the pointer is held down over the window: a window manager activates the window a
+// click is on while it holds the press, before the program gets it.
+bool PressedOn(const QWidget* window) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return QGuiApplication::mouseButtons() != Qt::NoButton && window->frameGeometry().contains(QCursor::pos());
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    if (pointer == nullptr) return false;
+    constexpr std::uint16_t kButtons =
+        XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+    const bool pressed =
+        (pointer->mask & kButtons) != 0 && window->frameGeometry().contains(QPoint(pointer->root_x, pointer->root_y));
+    std::free(pointer);
+    return pressed;
+}
 
 // The primary screen first, then the others of the desktop.
 std::vector<Rect> ScreenRects() {
@@ -200,7 +222,7 @@ void FormWidget::paintEvent(QPaintEvent*) {
 
 bool FormWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        Application::Instance().PlatformActivated(face_);  // a repeat changes nothing
+        Application::Instance().PlatformActivated(face_, PressedOn(this));  // a repeat changes nothing
     return QWidget::event(event);
 }
 

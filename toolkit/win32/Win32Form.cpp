@@ -210,7 +210,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             NoteFocus(form);
             return 0;
         }
-        if (!app.PlatformActivated(form)) return 0;  // a repeat changes nothing
+        if (!app.PlatformActivated(form, LOWORD(wparam) == WA_CLICKACTIVE)) return 0;  // a repeat changes nothing
         // Back from a message box or another program: the focus returns where it was.
         form->TakeFocus();
         return 0;

@@ -60,7 +60,10 @@ std::vector<std::uint32_t> Cardinals(xcb_window_t window, const char* property, 
 // in order with everything else the server sends it.
 class Marker : public QAbstractNativeEventFilter {
 public:
-    Marker() : window_(xcb_generate_id(Connection())), stamp_(Atom("TAVIRON_TEST_MARK")) {
+    Marker()
+        : window_(xcb_generate_id(Connection())),
+          stamp_(Atom("TAVIRON_TEST_MARK")),
+          frameRequest_(Atom("_NET_REQUEST_FRAME_EXTENTS")) {
         const std::uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
         xcb_create_window(Connection(), XCB_COPY_FROM_PARENT, window_, Root(), -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
@@ -93,29 +96,34 @@ public:
         if (kind != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->window != window_) return false;
-        ++seen_;
+        if (change->atom == stamp_) {
+            ++stamps_;
+            answered_ = false;
+        } else {
+            answered_ = true;  // the window manager's, after the last stamp
+        }
         return true;
     }
 
     // The server's own change: back once every event sent before it is handled.
     bool ByServer() {
-        const std::uint32_t count = ++sent_;
-        xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window_, stamp_, XCB_ATOM_CARDINAL, 32, 1, &count);
-        return WaitFor(count);
+        const std::uint32_t count = Stamp();
+        return WaitFor([this, count] { return stamps_ >= count; });
     }
     // The window manager's: it sets the frame it would give the window on request, once it has dealt with
-    // everything sent to it before.
+    // everything sent to it before. It sets more than one property each time, so only a change that comes
+    // after a stamp of the suite's own, made just before the request, answers it.
     bool ByWindowManager() {
-        const std::uint32_t count = ++sent_;
+        const std::uint32_t count = Stamp();
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
         request.window = window_;
-        request.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+        request.type = frameRequest_;
         xcb_send_event(Connection(), 0, Root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&request));
-        return WaitFor(count);
+        return WaitFor([this, count] { return stamps_ >= count && answered_; });
     }
 
     // A key or button released on a window of the program: sent on once the program has it.
@@ -156,21 +164,29 @@ private:
         ++(release ? releases_ : presses_);
     }
 
-    bool WaitFor(std::uint32_t count) {
+    std::uint32_t Stamp() {
+        const std::uint32_t count = ++stamped_;
+        xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window_, stamp_, XCB_ATOM_CARDINAL, 32, 1, &count);
+        return count;
+    }
+
+    template <typename Done>
+    bool WaitFor(const Done& done) {
         xcb_flush(Connection());
         QElapsedTimer clock;
         clock.start();
-        while (seen_ < count) {
+        while (!done()) {
             if (clock.elapsed() > 5000) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (seen_ < count) QThread::usleep(300);
+            if (!done()) QThread::usleep(300);
         }
         return true;
     }
 
     xcb_window_t window_;
-    xcb_atom_t stamp_;
-    std::uint32_t sent_ = 0, seen_ = 0;
+    xcb_atom_t stamp_, frameRequest_;
+    std::uint32_t stamped_ = 0, stamps_ = 0;
+    bool answered_ = false;
     std::uint64_t released_ = 0, releases_ = 0, presses_ = 0;
     Seen last_;
     static constexpr std::uint16_t kXiKeyPress = 2, kXiKeyRelease = 3, kXiButtonRelease = 5;
@@ -194,10 +210,8 @@ public:
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-        const char name[] = "_NET_REQUEST_FRAME_EXTENTS";
-        auto reply =
-            Own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
-        request_ = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        request_ = Intern("_NET_REQUEST_FRAME_EXTENTS");
+        stamp_ = Intern("TAVIRON_TEST_MARK");
     }
 
     void Fake(std::uint8_t type, std::uint8_t detail, std::int16_t x, std::int16_t y) {
@@ -206,8 +220,11 @@ public:
         std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));  // taken
     }
 
-    // Back once the window manager has dealt with everything the server sent it before.
+    // Back once the window manager has dealt with everything the server sent it before: its answer is the
+    // first change after the stamp made just before the request (it changes several properties each time).
     void AwaitWindowManager() {
+        const std::uint32_t count = ++stamped_;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, stamp_, XCB_ATOM_CARDINAL, 32, 1, &count);
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
@@ -218,23 +235,36 @@ public:
         xcb_flush(connection_);
         QElapsedTimer clock;
         clock.start();
+        bool stamped = false;
         while (clock.elapsed() < 2000) {
             xcb_generic_event_t* event = xcb_poll_for_event(connection_);
             if (event == nullptr) {
                 QThread::usleep(200);
                 continue;
             }
-            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                reinterpret_cast<xcb_property_notify_event_t*>(event)->window == window_;
+            const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            const bool ours = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == window_;
+            const bool stamp = ours && change->atom == stamp_;
             std::free(event);
-            if (answer) return;
+            if (stamp)
+                stamped = ++stamps_ >= count;
+            else if (ours && stamped)
+                return;
         }
     }
 
 private:
+    xcb_atom_t Intern(const char* name) {
+        auto reply = Own(xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_WINDOW_NONE, window_ = XCB_WINDOW_NONE;
-    xcb_atom_t request_ = XCB_ATOM_NONE;
+    xcb_atom_t request_ = XCB_ATOM_NONE, stamp_ = XCB_ATOM_NONE;
+    std::uint32_t stamped_ = 0, stamps_ = 0;
 };
 
 Hands& TheHands() {
@@ -327,6 +357,9 @@ void HandleSent() {
     Deliver();
 }
 
+// The number the server gives the program's next request, itself a request that asks nothing.
+unsigned int NextRequest() { return xcb_no_operation(Connection()).sequence; }
+
 void Settle() {
     QElapsedTimer clock;
     clock.start();
@@ -334,10 +367,14 @@ void Settle() {
     Deliver();
     Reading before = Read();
     while (clock.elapsed() < 5000) {
-        TheMarker().ByWindowManager();
+        // A round in which the program asked nothing of the server: whatever it asked before (to map or
+        // activate a window, a size) the window manager has dealt with, and nothing new is on its way.
+        const unsigned int first = NextRequest();
+        TheMarker().ByWindowManager();  // two requests of its own
         Deliver();
+        const bool idle = NextRequest() == first + 3;
         const Reading now = Read();
-        if (now.Agrees() && now == before) return;
+        if (idle && now.Agrees() && now == before) return;
         before = now;
         QThread::msleep(2);
     }
