@@ -30,9 +30,9 @@ namespace {
 // click is on while it holds the press, before the program gets it.
 bool PressedOn(const QWidget* window) {
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;  // none offscreen
+    if (connection == nullptr)
         return QGuiApplication::mouseButtons() != Qt::NoButton && window->frameGeometry().contains(QCursor::pos());
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_query_pointer_reply_t* pointer =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
