@@ -520,16 +520,30 @@ void RequestClose(const QWidget* window) {
 constexpr std::uint32_t kNorthWest = 1, kX = 1U << 8U, kY = 1U << 9U, kWidth = 1U << 10U, kHeight = 1U << 11U;
 constexpr std::uint32_t kUsersRequest = kFromTheUser << 12U;
 
+// Openbox answers a later request before it has acted on a move or resize of a busy client, so these wait
+// for what they asked for to show (or a few seconds, when the window manager may have had its reasons).
+template <typename Shown>
+void AwaitShown(const Shown& shown) {
+    QElapsedTimer clock;
+    clock.start();
+    do Settle();
+    while (!shown() && clock.elapsed() < 3000);
+}
+
 void RequestFramePlace(const QWidget* window, toolkit::Point frameAt) {
     ToWindowManager(window, "_NET_MOVERESIZE_WINDOW",
                     {kNorthWest | kX | kY | kUsersRequest, static_cast<std::uint32_t>(frameAt.x),
                      static_cast<std::uint32_t>(frameAt.y), 0, 0});
+    AwaitShown([window, frameAt] { return Frame(window).TopLeft() == frameAt; });
 }
 
 void RequestClientSize(const QWidget* window, toolkit::Size client) {
     ToWindowManager(window, "_NET_MOVERESIZE_WINDOW",
                     {kNorthWest | kWidth | kHeight | kUsersRequest, 0, 0, static_cast<std::uint32_t>(client.width),
                      static_cast<std::uint32_t>(client.height)});
+    AwaitShown([window, client] {
+        return ClientSize(window) == client && window->size() == QSize(client.width, client.height);
+    });
 }
 
 }  // namespace behaviour::x11

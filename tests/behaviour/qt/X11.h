@@ -60,7 +60,8 @@ void Button(bool down, bool onTheProgram = true, bool awaitPress = true);
 // A click on the window's caption, where the window shows one clear of the program's other windows; else
 // the task bar's request.
 void ClickCaption(const QWidget* window);
-// Requests to the window manager, as a task bar or the user's hand on the frame makes them.
+// Requests to the window manager, as a task bar or the user's hand on the frame makes them; a move or a
+// resize returns once it shows.
 void RequestActive(const QWidget* window);
 void RequestClose(const QWidget* window);
 void RequestFramePlace(const QWidget* window, toolkit::Point frameAt);
