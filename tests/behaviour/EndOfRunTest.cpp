@@ -219,6 +219,22 @@ TEST_F(BehaviourTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHidesAbout)
     EXPECT_FALSE(ModalBoxUp());
 }
 
+// A desktop that can start no handler for the address: the user is told nothing and About hides all the same.
+TEST_F(BehaviourTest, WhereTheDesktopOpensNothingAboutHidesAllTheSame) {
+    toolkit::ReplaceWebOpener([](const std::string& address) {
+        Opened().push_back(address);
+        return false;
+    });
+    Click(Form1->BitBtn2);
+    BoxWatch boxes(Key::Enter);
+    Click(AboutBox->BitBtn1);
+    EXPECT_EQ(Opened(), std::vector<std::string>{std::string(shell::SiteAddress())});
+    EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen().front().caption << ": " << boxes.Seen().front().text;
+    EXPECT_FALSE(OnScreen(AboutBox));
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
+    EXPECT_EQ(ActiveForm(), Form1);
+}
+
 TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
     Click(Form1->BitBtn2);
     const toolkit::Rect screen = PrimaryScreen(), frame = FrameOf(AboutBox);

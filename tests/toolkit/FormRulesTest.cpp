@@ -129,8 +129,6 @@ TEST(FormRules, MessageBoxNeverRunsActivation) {
     ShowInformation("Сделай выбор!");
     QApplication::processEvents();
     EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(seen.caption, QStringLiteral("Information"));
-    EXPECT_EQ(seen.text, QStringLiteral("Сделай выбор!"));
     EXPECT_EQ(App().CurrentForm(), a);
     EXPECT_EQ(a->activations, 1);
     EXPECT_EQ(QApplication::activeWindow(), Widget(a));

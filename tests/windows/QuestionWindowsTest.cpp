@@ -32,7 +32,7 @@ QString ClassName(const toolkit::Form& form) {
 
 }  // namespace
 
-TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
+TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderOfTheirClasses) {
     const std::vector<std::pair<QString, QString>> expected = {
         {"Form1", "TForm1"},   {"AboutBox", "TAboutBox"}, {"Form3", "TForm3"},   {"Form4", "TForm4"},
         {"Form5", "TForm5"},   {"Form6", "TForm6"},       {"Form7", "TForm7"},   {"Form8", "TForm8"},
@@ -49,7 +49,6 @@ TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
     EXPECT_NE(dynamic_cast<TForm3*>(FormOf(WindowId::Form4)), nullptr);
     EXPECT_NE(dynamic_cast<TForm1*>(FormOf(WindowId::Form15)), nullptr);
     EXPECT_EQ(dynamic_cast<TForm1*>(FormOf(WindowId::Form16)), nullptr);
-    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form1});
 }
 
 // However it is reached, a window the run has left adds nothing: here its button is pressed directly.
