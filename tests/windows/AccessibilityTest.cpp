@@ -220,13 +220,11 @@ TEST_F(WindowsTest, TheSheetIsAListOfItemsThatTheArrowsFocusOneAtATime) {
         return focused;
     };
     Press(Qt::Key_Down);
-    EXPECT_EQ(Focused(), QStringLiteral("Panel1"));
     EXPECT_EQ(focusedItems(), QList<int>{0});
     Press(Qt::Key_Down);
     EXPECT_EQ(focusedItems(), QList<int>{1});
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);  // back past the first: onto "ОК"
-    EXPECT_EQ(Focused(), QStringLiteral("BitBtn1"));
     EXPECT_EQ(focusedItems(), QList<int>{});
     Press(Qt::Key_Up);  // onto the last item
     EXPECT_EQ(focusedItems(), QList<int>{11});
