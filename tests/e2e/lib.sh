@@ -49,15 +49,17 @@ start_desktop() {
 
 # Where the scripts click, from the real windows: OPTION_AT (RadioButton1..3), NEXT_AT, EXIT_AT, ABOUT_AT of
 # the question windows, RESULT_EXIT_AT, RESULT_ABOUT_AT, RESULT_SHEET_AT, SHEET_OK_AT, ABOUT_SITE_AT and
-# ABOUT_OK_AT, each "X Y" within its window's client area (so passed unquoted, as two arguments). Read once
-# a display is there: a program of another platform makes its windows on it, Qt's offscreen.
+# ABOUT_OK_AT, each "X Y" within its window's client area (so passed unquoted, as two arguments); and where
+# they look: QUESTION_CLIENT, a question window's client area as defined ("W H"), and SCORE_BOX, its running
+# score's box ("X Y W H"). Read once a display is there: a program of another platform makes its windows on
+# it, Qt's offscreen.
 control_places() {
     local places
     # Wine's own errors too (a Windows build's quiz_facts), kept for a failure.
     places=$(QT_QPA_PLATFORM=offscreen WINEDEBUG=-all,err+all "$QUIZ_FACTS" places 2>"$WORK/places.log") ||
         fail "quiz_facts places failed (status $?): $(cat "$WORK/places.log")"
     eval "$places"
-    [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] || fail "quiz_facts places printed [$places]"
+    [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] && [ -n "${SCORE_BOX:-}" ] || fail "quiz_facts places printed [$places]"
 }
 
 # Starts openbox on $DISPLAY and waits until it manages the screen, and reads the control places.
