@@ -6,8 +6,8 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"; report' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
 [ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
-# FORM_TITLES, RESULT_TITLE, SHEET_TITLE, ABOUT_TITLE and SITE_ADDRESS from the program's own tables, and the
-# tests' ANSWER_KEY; the tool is built beside the program's tests (QUIZ_FACTS names it for a program elsewhere).
+# FORM_TITLES, RESULT_TITLE, SHEET_TITLE, ABOUT_TITLE, SITE_ADDRESS and SCORE_TEXTS (0 to 12) from the program's
+# own tables, and the tests' ANSWER_KEY; the tool is built beside the program's tests (QUIZ_FACTS names it for a program elsewhere).
 QUIZ_FACTS=${QUIZ_FACTS:-$(dirname "$TAVIRON")/tests/support/quiz_facts}
 [ -x "$QUIZ_FACTS" ] || { echo "no quiz_facts at $QUIZ_FACTS: build the tests, or set QUIZ_FACTS"; exit 2; }
 eval "$("$QUIZ_FACTS")"

@@ -1,6 +1,6 @@
-// quiz_facts: prints, as bash assignments, what the shell tests look for on screen: the windows' captions
-// and the site address from the program's own tables, and the tests' answer key; with "places", where the
-// scripts click and look, read from the real windows.
+// quiz_facts: prints, as bash assignments, what the shell tests look for on screen: the windows' captions,
+// the site address and the score's wording from the program's own tables, and the tests' answer key; with "places",
+// where the scripts click and look, read from the real windows.
 #include "AnswerKey.h"
 #include "Application.h"
 #include "ProgramStart.h"
@@ -92,4 +92,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kAnswerKey.size(); ++i) std::cout << (i > 0 ? " " : "") << kAnswerKey[i];
     std::cout << ")\n";
     std::cout << "SITE_ADDRESS=" << Quoted(shell::SiteAddress()) << '\n';
+    std::cout << "SCORE_TEXTS=(";  // the running score as the windows word it, for 0 to 12
+    for (int score = 0; score <= quiz::ItemCount; ++score)
+        std::cout << (score > 0 ? " " : "") << Quoted(quiz::QuizFlow::ScoreText(score));
+    std::cout << ")\n";
 }

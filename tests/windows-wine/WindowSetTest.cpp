@@ -370,8 +370,9 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
     for (const int dpi : {144, 168, 120, 96}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
         const auto at = [dpi](int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); };
-        MoveToDensity(form, dpi, {at(650), at(500)});
-        EXPECT_EQ(ClientOf(form), (Size{at(650), at(500)}));
+        const Size client = Form1->Definition().size;
+        MoveToDensity(form, dpi, {at(client.width), at(client.height)});
+        EXPECT_EQ(ClientOf(form), (Size{at(client.width), at(client.height)}));
         for (const auto& [control, design] : places) {
             SCOPED_TRACE(control->Name());
             EXPECT_EQ(PlaceOf(win32::WindowOf(control)),
@@ -385,22 +386,23 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
         HWND label3 = win32::WindowOf(Form1->Label3);
         const SIZE extent = ExtentOf(label3, Form1->Label3->Text());
         const Rect place = PlaceOf(label3);
-        EXPECT_EQ((Point{place.x, place.y}), (Point{at(48), at(248)}));
+        EXPECT_EQ((Point{place.x, place.y}), (Point{at(Form1->Label3->Bounds().x), at(Form1->Label3->Bounds().y)}));
         EXPECT_NEAR(place.width, extent.cx, 1);
         EXPECT_NEAR(place.height, extent.cy, 1);
         // The photograph's 150 rows reach down to 150 at this density; below them its box shows the panel.
         HWND image = win32::WindowOf(Form1->Image1);
         RedrawWindow(image, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const Size box = Form1->Image1->Bounds().Extent();
         HDC dc = GetDC(image);
-        const COLORREF back = GetPixel(dc, 0, at(153) - 1);
+        const COLORREF back = GetPixel(dc, 0, at(box.height) - 1);
         int photograph = 0, panel = 0;
-        for (int x = 0; x < at(177); ++x) {
+        for (int x = 0; x < at(box.width); ++x) {
             photograph += GetPixel(dc, x, at(150) - 1) != back;
             panel += GetPixel(dc, x, at(150)) == back;
         }
         ReleaseDC(image, dc);
-        EXPECT_GT(photograph, at(177) / 2) << "the photograph's last row";
-        EXPECT_EQ(panel, at(177)) << "the row below it";
+        EXPECT_GT(photograph, at(box.width) / 2) << "the photograph's last row";
+        EXPECT_EQ(panel, at(box.width)) << "the row below it";
     }
     // Back at the design's density, the texts are laid out as they were made, to the pixel.
     for (std::size_t i = 0; i < std::size(measured); ++i) {

@@ -17,7 +17,7 @@ sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null || true)" ] ||
     fail "the second half of the double click pressed the new question's Next"
 # The reader's line of the foreground window: "window", its name, its announcement ending in the score.
-shows_one_point() { awk -F'\t' -v title="${FORM_TITLES[1]}" '$1 == "window" && $2 == title && $3 ~ / 1 балл$/ { found = 1 } END { exit !found }' <<<"$1"; }
+shows_one_point() { awk -F'\t' -v title="${FORM_TITLES[1]}" -v score=" ${SCORE_TEXTS[1]}" '$1 == "window" && $2 == title && substr($3, length($3) - length(score) + 1) == score { found = 1 } END { exit !found }' <<<"$1"; }
 seen=
 for _ in $(seq 40); do
     seen=$("$READER" 2>/dev/null || true)
