@@ -3,10 +3,40 @@
 
 #include "SharedTexts.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
 namespace behaviour {
 namespace {
 
 using quiz::WindowId;
+
+// The class of a form as its module declares it.
+std::string ClassName(const toolkit::Form& form) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
+    std::string demangled = status == 0 ? name : typeid(form).name();
+    std::free(name);
+    return demangled;
+}
+
+// Every window is made, each of its own class, in the order the program lists them; the first is the main one.
+TEST_F(BehaviourTest, TheProgramMakesItsWindowsInTheirOrderEachOfItsOwnClass) {
+    const auto& forms = toolkit::Application::Instance().Forms();
+    ASSERT_EQ(forms.size(), quiz::AllWindows.size());
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const std::string name(quiz::NameOf(quiz::AllWindows[i]));
+        EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i])) << name;
+        EXPECT_EQ(forms[i]->Name(), name);
+        EXPECT_EQ(ClassName(*forms[i]), "T" + name);
+    }
+    EXPECT_EQ(toolkit::Application::Instance().MainForm(), Form1);
+    // Question 3 is made as question 2 is; the result window as a question window, the sheet not.
+    EXPECT_NE(dynamic_cast<TForm3*>(FormOf(WindowId::Form4)), nullptr);
+    EXPECT_NE(dynamic_cast<TForm1*>(FormOf(WindowId::Form15)), nullptr);
+    EXPECT_EQ(dynamic_cast<TForm1*>(FormOf(WindowId::Form16)), nullptr);
+}
 
 TEST_F(BehaviourTest, CaptionsAreExactByteForByte) {
     const auto caption = [](int before, int between, int after) {

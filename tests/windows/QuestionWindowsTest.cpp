@@ -1,4 +1,4 @@
-// The question windows on Qt alone: the windows' classes, a left window's button pressed directly, the notice's
+// The question windows on Qt alone: the widgets' names, a left window's button pressed directly, the notice's
 // Qt box, the Qt accessibility roles.
 #include "WindowsFixture.h"
 
@@ -8,47 +8,18 @@
 
 #include "Unit4.h"
 
-#include <cxxabi.h>
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <cstdlib>
-#include <typeinfo>
 
 using quiz::WindowId;
 
-namespace {
-
-// The class of a form as its module declares it.
-QString ClassName(const toolkit::Form& form) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
-    const QString demangled = QString::fromLatin1(status == 0 ? name : typeid(form).name());
-    std::free(name);
-    return demangled;
-}
-
-}  // namespace
-
-TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderOfTheirClasses) {
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"Form1", "TForm1"},   {"AboutBox", "TAboutBox"}, {"Form3", "TForm3"},   {"Form4", "TForm4"},
-        {"Form5", "TForm5"},   {"Form6", "TForm6"},       {"Form7", "TForm7"},   {"Form8", "TForm8"},
-        {"Form9", "TForm9"},   {"Form10", "TForm10"},     {"Form11", "TForm11"}, {"Form12", "TForm12"},
-        {"Form13", "TForm13"}, {"Form15", "TForm15"},     {"Form16", "TForm16"}};
-    const auto& forms = toolkit::Application::Instance().Forms();
-    ASSERT_EQ(forms.size(), expected.size());
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        EXPECT_EQ(Widget(forms[i])->objectName(), expected[i].first);
-        EXPECT_EQ(ClassName(*forms[i]), expected[i].second);
-        EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i]));
-    }
-    EXPECT_EQ(toolkit::Application::Instance().MainForm(), Form1);
-    EXPECT_NE(dynamic_cast<TForm3*>(FormOf(WindowId::Form4)), nullptr);
-    EXPECT_NE(dynamic_cast<TForm1*>(FormOf(WindowId::Form15)), nullptr);
-    EXPECT_EQ(dynamic_cast<TForm1*>(FormOf(WindowId::Form16)), nullptr);
+// Qt's objects carry the forms' names, as the Qt tests and a screen reader's tree name them.
+TEST_F(WindowsTest, EachWindowsWidgetIsNamedAsItsForm) {
+    for (const toolkit::Form* form : toolkit::Application::Instance().Forms())
+        EXPECT_EQ(Widget(form)->objectName().toStdString(), form->Name());
 }
 
 // However it is reached, a window the run has left adds nothing: here its button is pressed directly.
