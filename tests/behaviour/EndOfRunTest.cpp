@@ -48,6 +48,9 @@ TEST_F(BehaviourTest, TheResultShowsTheTierOfTheFinalScoreWithItsPicture) {
         ASSERT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
         EXPECT_EQ(Score, c.score);
         EXPECT_EQ(ShownText(Form15->Label4), Worded(c.score));
+        // What a screen reader is told of it: the score and the tier's text.
+        EXPECT_EQ(Form15->AccessibleDescription(),
+                  "Вы набрали: " + Worded(c.score) + ". " + ShownText(Form15->*c.text));
         for (auto text : texts) EXPECT_EQ(ShownIn(Form15->*text), text == c.text) << (Form15->*text)->Name();
         for (auto picture : pictures)
             EXPECT_EQ(ShownIn(Form15->*picture), picture == c.picture) << (Form15->*picture)->Name();

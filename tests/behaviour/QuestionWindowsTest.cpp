@@ -108,6 +108,20 @@ TEST_F(BehaviourTest, NextsQueuedTogetherScoreTheQuestionOnce) {
     EXPECT_TRUE(ShownIn(Form15->Image2));
 }
 
+// What a screen reader is told as a question window becomes current: its number, its question without its
+// own number, and the score it shows; Form1 at the start, Form3 after a right answer, Form4 after a wrong one.
+TEST_F(BehaviourTest, EachQuestionWindowIsAnnouncedWithItsNumberQuestionAndScore) {
+    EXPECT_EQ(Form1->AccessibleDescription(), "Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов");
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    EXPECT_EQ(Form3->AccessibleDescription(),
+              "Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл");
+    Click(Form3->RadioButton1);
+    Click(Form3->BitBtn3);
+    EXPECT_EQ(Question(WindowId::Form4)->AccessibleDescription(),
+              "Вопрос 3 из 12. Какое непохвальное сходство мы находим между Иовом и Иеремией? 1 балл");
+}
+
 TEST_F(BehaviourTest, EnterAndSpacePressTheFocusedButton) {
     Press(Key::Backtab);  // "Дальше"
     Press(Key::Up);       // option 3, checked
