@@ -254,6 +254,7 @@ TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
 }
 
 TEST_F(BehaviourTest, AboutStatesItsTermsAndKeepsItsBlankTexts) {
+    EXPECT_EQ(ShownText(AboutBox->ProductName), "Тавирон. Мирелан. ");
     const std::string terms = ShownText(AboutBox->StaticText1);
     EXPECT_NE(terms.find("\"как есть\""), std::string::npos) << terms;
     EXPECT_NE(terms.find("\"as is\""), std::string::npos) << terms;

@@ -110,7 +110,10 @@ TEST_F(BehaviourTest, NextsQueuedTogetherScoreTheQuestionOnce) {
 
 // What a screen reader is told as a question window becomes current: its number, its question without its
 // own number, and the score it shows; Form1 at the start, Form3 after a right answer, Form4 after a wrong one.
+// Each option is told its place among the three.
 TEST_F(BehaviourTest, EachQuestionWindowIsAnnouncedWithItsNumberQuestionAndScore) {
+    for (int option = 1; option <= 3; ++option)
+        EXPECT_EQ(Option(Form1, option)->AccessibleDescription(), std::to_string(option) + " из 3");
     EXPECT_EQ(Form1->AccessibleDescription(), "Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов");
     Click(Form1->RadioButton2);
     Click(Form1->BitBtn3);

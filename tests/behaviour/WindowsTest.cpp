@@ -75,6 +75,21 @@ TEST_F(BehaviourTest, EveryWindowHasItsClientSize) {
     }
 }
 
+// What the buttons say (the sheet's "ОК" with the sheet's cases); the question windows share Form1's.
+TEST_F(BehaviourTest, EveryButtonShowsItsText) {
+    const std::pair<const toolkit::Control*, std::string> buttons[] = {
+        {Form1->BitBtn1, "Выход"},
+        {Form1->BitBtn2, "О программе"},
+        {Form1->BitBtn3, "Дальше"},
+        {Form15->BitBtn1, "Выход"},
+        {Form15->BitBtn2, "О программе"},
+        {Form15->BitBtn3, "Правильные ответы"},
+        {AboutBox->BitBtn1, "Перейти на сайт VELORIAN "},
+        {AboutBox->OKButton, "OK"},
+    };
+    for (const auto& [button, text] : buttons) EXPECT_EQ(ShownText(button), text) << PathOf(button);
+}
+
 TEST_F(BehaviourTest, TheProgramStartsWithForm1AloneOnScreenAndCurrent) {
     EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);

@@ -74,7 +74,8 @@ TEST_F(WindowsTest, OptionsStandInAGroupLabelledByTheirQuestion) {
             EXPECT_EQ(child->object(), Widget(Option(form, option)));
             EXPECT_EQ(group->indexOfChild(child), option - 1);
             EXPECT_EQ(child->role(), QAccessible::RadioButton);
-            EXPECT_EQ(child->text(QAccessible::Description), QString::number(option) + Ru(" из 3"));
+            EXPECT_EQ(child->text(QAccessible::Description),
+                      toolkit::qt::ToQt(Option(form, option)->AccessibleDescription()));
             EXPECT_TRUE(child->state().checkable);
         }
         // The window holds the group once, in the options' place, and no option of its own.

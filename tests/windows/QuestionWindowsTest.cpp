@@ -7,6 +7,7 @@
 #include "SharedTexts.h"
 
 #include "Unit4.h"
+#include "rules/Spoken.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -67,13 +68,13 @@ TEST_F(WindowsTest, ControlsAnnounceThemselvesToScreenReaders) {
     const auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     EXPECT_EQ(role(Widget(Form1->RadioButton2)), QAccessible::RadioButton);
-    EXPECT_EQ(name(Widget(Form1->RadioButton2)), QStringLiteral("Иона"));
+    EXPECT_EQ(name(Widget(Form1->RadioButton2)), toolkit::qt::ToQt(Form1->RadioButton2->Text()));
     Click(Form1->RadioButton2);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(Form1->RadioButton2))->state().checked);
     EXPECT_EQ(role(Widget(Form1->BitBtn3)), QAccessible::PushButton);
-    EXPECT_EQ(name(Widget(Form1->BitBtn3)), QStringLiteral("Дальше"));
+    EXPECT_EQ(name(Widget(Form1->BitBtn3)), toolkit::qt::ToQt(Form1->BitBtn3->Caption()));
     EXPECT_EQ(role(Widget(Form1->Label7)), QAccessible::StaticText);
-    EXPECT_EQ(name(Widget(Form1->Label7)), Worded(0) + u'.');  // told as a sentence
+    EXPECT_EQ(name(Widget(Form1->Label7)), toolkit::qt::ToQt(toolkit::rules::AsSentence(Form1->Label7->Text())));
     EXPECT_EQ(name(Widget(Form1->StaticText1)), toolkit::qt::ToQt(quiz::Items()[0].question));
     EXPECT_EQ(role(Widget(Form1->Image1)), QAccessible::Graphic);
     EXPECT_FALSE(name(Widget(Form1->Image1)).isEmpty());

@@ -23,8 +23,9 @@ TEST_F(WindowsTest, TheSiteButtonHandsTheAddressToQtsUrlHandlerOnce) {
 TEST_F(WindowsTest, AboutsButtonsAndNameAreToldToScreenReaders) {
     Click(Form1->BitBtn2);
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-    EXPECT_EQ(name(Widget(AboutBox->BitBtn1)), QStringLiteral("Перейти на сайт VELORIAN "));
-    EXPECT_EQ(name(Widget(AboutBox->ProductName)), QStringLiteral("Тавирон. Мирелан. "));
+    // Whole, the trailing blank kept.
+    EXPECT_EQ(name(Widget(AboutBox->BitBtn1)), toolkit::qt::ToQt(AboutBox->BitBtn1->Caption()));
+    EXPECT_EQ(name(Widget(AboutBox->ProductName)), toolkit::qt::ToQt(AboutBox->ProductName->Text()));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(AboutBox->Image1))->role(), QAccessible::Graphic);
 }
 
