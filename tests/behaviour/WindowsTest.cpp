@@ -90,6 +90,30 @@ TEST_F(BehaviourTest, EveryButtonShowsItsText) {
     for (const auto& [button, text] : buttons) EXPECT_EQ(ShownText(button), text) << PathOf(button);
 }
 
+// What a screen reader is told of the pictures (a short name, and what each shows) and of the panels.
+TEST_F(BehaviourTest, PicturesAndPanelsAreToldByTheirNames) {
+    const struct {
+        const toolkit::Control* control;
+        std::string name, description;
+    } told[] = {
+        {Form1->Image1, "Фотография", "Сложенные руки на открытой Библии"},
+        {Form15->Image2, "Рисунок", "Священник в чёрной рясе читает красную книгу"},
+        {Form15->Image3, "Рисунок", "Выпускник радостно подбрасывает шапочку"},
+        {Form15->Image4, "Рисунок", "Школьница пишет букву А на доске"},
+        {AboutBox->Image1, "Эмблема VELORIAN", "Тёмная полоса с крестом и названием сайта VELORIAN"},
+        {AboutBox->Image2, "Значок VELORIAN", "Красный крест над синей надписью на белом поле"},
+        {Form1->Panel1, "О викторине", ""},
+        {Form1->Panel2, "Вопрос", ""},
+        {Form15->Panel2, "Результат", ""},
+        {Form16->Panel1, "Вопросы и правильные ответы", ""},
+        {AboutBox->Panel1, "Сведения о программе", ""},
+    };
+    for (const auto& [control, name, description] : told) {
+        EXPECT_EQ(control->AccessibleName(), name) << PathOf(control);
+        EXPECT_EQ(control->AccessibleDescription(), description) << PathOf(control);
+    }
+}
+
 TEST_F(BehaviourTest, TheProgramStartsWithForm1AloneOnScreenAndCurrent) {
     EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
     EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
