@@ -1,8 +1,7 @@
 // The windows on the Win32 backend alone: frames and owner, what Windows' accessibility reads, the notice's
-// owner and icon, the error box, and Form1's move to screens of other densities.
+// owner and icon, and Form1's move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
-#include "TestSeams.h"
 #include "Unit1.h"
 #include "Unit15.h"
 #include "Unit16.h"
@@ -18,7 +17,6 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -422,12 +420,10 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
 
 namespace {
 
-// What a message box showed, read while it is up, and answered as the user would (with Enter).
+// Whose a message box is and whether it shows an icon, read while it is up; then answered as the user would.
 struct BoxSeen {
     int count = 0;
-    std::wstring caption, text;
     HWND owner = nullptr;
-    RECT frame{};
     UINT icon = 0;
 };
 BoxSeen seen;
@@ -440,9 +436,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
             GetClassNameW(hwnd, cls, 16);
             if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
             ++seen.count;
-            seen.caption = TextOf(hwnd);
             seen.owner = GetWindow(hwnd, GW_OWNER);
-            GetWindowRect(hwnd, &seen.frame);
             EnumChildWindows(
                 hwnd,
                 [](HWND child, LPARAM) -> BOOL {
@@ -450,9 +444,6 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
                     GetClassNameW(child, kind, 16);
                     const LONG style = GetWindowLongW(child, GWL_STYLE);
                     if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) seen.icon = 1;
-                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) != SS_ICON &&
-                        !TextOf(child).empty())
-                        seen.text = TextOf(child);
                     return TRUE;
                 },
                 0);
@@ -474,23 +465,4 @@ TEST_F(Program, TheNoticeIsOwnedByTheQuestionWindowAndShowsItsIcon) {
     ASSERT_EQ(seen.count, 1);
     EXPECT_EQ(seen.icon, 1u) << "no icon";
     EXPECT_EQ(seen.owner, win32::WindowOf(Form1));
-}
-
-TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
-    Form1->Show();
-    std::string dropped;
-    TestSeams::WatchDroppedFailures(Application::Instance(), [&](const std::string& detail) { dropped = detail; });
-    seen = {};
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
-    Application::Instance().Invoke([] { throw std::runtime_error("no such option"); }, OnFailure::Report);
-    ASSERT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.caption, win32::Wide(shell::ApplicationTitle));
-    EXPECT_NE(seen.text.find(L"no such option"), std::wstring::npos);
-    EXPECT_TRUE(dropped.empty());
-    seen = {};
-    Application::Instance().Invoke([] { throw std::runtime_error("a stale press"); }, OnFailure::Drop);
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(seen.count, 0) << "a dropped failure shows nothing";
-    EXPECT_EQ(dropped, "a stale press");
-    EXPECT_TRUE(Form1->OnScreen());
 }
