@@ -47,8 +47,8 @@ TEST_F(BehaviourTest, NextWithoutAChoiceShowsTheNoticeCentredAndChangesNothing) 
         Press(Key::Enter);
         ASSERT_EQ(boxes.Seen().size(), 1u);
         const SeenBox& notice = boxes.Seen().front();
-        EXPECT_EQ(notice.caption, "Information");
-        EXPECT_EQ(notice.text, "Сделай выбор!");
+        EXPECT_EQ(notice.caption, kNoticeCaption);
+        EXPECT_EQ(notice.text, kNoticeText);
         EXPECT_FALSE(notice.stayed) << "its key did not take it down";
         EXPECT_LE(std::abs(notice.centreOffset.x) + std::abs(notice.centreOffset.y), 4)
             << "off the primary screen's centre by " << notice.centreOffset.x << ", " << notice.centreOffset.y;
