@@ -6,6 +6,7 @@
 #include "ProgramStart.h"
 #include "QuizEngine.h"
 #include "SharedTexts.h"
+#include "SpokenTexts.h"
 #include "Unit1.h"
 #include "Unit15.h"
 #include "Unit16.h"
@@ -74,6 +75,13 @@ int PrintPlaces(char* program) {
     const toolkit::Size client = Form1->Definition().size;
     std::cout << "QUESTION_CLIENT='" << client.width << ' ' << client.height << "'\nSCORE_BOX=" << Box{Form1->Label7}
               << '\n';
+    // What a screen reader is told of Form1's controls and of About.
+    std::cout << "EXIT_TOLD=" << Quoted(Form1->BitBtn1->Caption())
+              << "\nNEXT_TOLD=" << Quoted(Form1->BitBtn3->Caption()) << "\nOPTION_TOLD=(";
+    for (const toolkit::RadioButton* option : {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3})
+        std::cout << (option != Form1->RadioButton1 ? " " : "") << Quoted(option->Text()) << ' '
+                  << Quoted(option->AccessibleDescription());
+    std::cout << ")\nABOUT_TOLD=" << Quoted(AboutBox->ProductName->Text()) << '\n';
     return 0;
 }
 
@@ -92,6 +100,12 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kAnswerKey.size(); ++i) std::cout << (i > 0 ? " " : "") << kAnswerKey[i];
     std::cout << ")\n";
     std::cout << "SITE_ADDRESS=" << Quoted(shell::SiteAddress()) << '\n';
+    std::cout << "ANNOUNCED=(";  // each question window as it is announced in a run answered right so far
+    for (const quiz::QuizItem& item : quiz::Items())
+        std::cout << (item.number > 1 ? " " : "")
+                  << Quoted(spoken::QuestionWindow(item.number, item.question,
+                                                   quiz::QuizFlow::ScoreText(item.number - 1)));
+    std::cout << ")\n";
     std::cout << "SCORE_TEXTS=(";  // the running score as the windows word it, for 0 to 12
     for (int score = 0; score <= quiz::ItemCount; ++score)
         std::cout << (score > 0 ? " " : "") << Quoted(quiz::QuizFlow::ScoreText(score));
