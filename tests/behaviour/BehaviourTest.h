@@ -17,6 +17,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace toolkit {
@@ -54,6 +55,10 @@ protected:
 private:
     toolkit::WebOpener desktopOpener_;
 };
+
+// The notice a Next with no option picked brings up.
+inline constexpr std::string_view kNoticeCaption = "Information";
+inline constexpr std::string_view kNoticeText = "Сделай выбор!";
 
 // The question windows in the order a run meets them.
 inline const std::span<const quiz::WindowId> kQuestionOrder(quiz::RunOrder().data(), quiz::ItemCount);

@@ -49,6 +49,9 @@ TEST_F(BehaviourTest, TheResultShowsTheTierOfTheFinalScoreWithItsPicture) {
         ASSERT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
         EXPECT_EQ(Score, c.score);
         EXPECT_EQ(ShownText(Form15->Label4), Worded(c.score));
+        // What a screen reader is told of it: the score and the tier's text.
+        EXPECT_EQ(Form15->AccessibleDescription(),
+                  "Вы набрали: " + Worded(c.score) + ". " + ShownText(Form15->*c.text));
         for (auto text : texts) EXPECT_EQ(ShownIn(Form15->*text), text == c.text) << (Form15->*text)->Name();
         for (auto picture : pictures)
             EXPECT_EQ(ShownIn(Form15->*picture), picture == c.picture) << (Form15->*picture)->Name();
@@ -220,6 +223,22 @@ TEST_F(BehaviourTest, TheSiteButtonHandsTheAddressToTheDesktopOnceAndHidesAbout)
     EXPECT_FALSE(ModalBoxUp());
 }
 
+// A desktop that can start no handler for the address: the user is told nothing and About hides all the same.
+TEST_F(BehaviourTest, WhereTheDesktopOpensNothingAboutHidesAllTheSame) {
+    toolkit::ReplaceWebOpener([](const std::string& address) {
+        Opened().push_back(address);
+        return false;
+    });
+    Click(Form1->BitBtn2);
+    BoxWatch boxes(Key::Enter);
+    Click(AboutBox->BitBtn1);
+    EXPECT_EQ(Opened(), std::vector<std::string>{std::string(shell::SiteAddress())});
+    EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen().front().caption << ": " << boxes.Seen().front().text;
+    EXPECT_FALSE(OnScreen(AboutBox));
+    EXPECT_EQ(toolkit::Application::Instance().CurrentForm(), Form1);
+    EXPECT_EQ(ActiveForm(), Form1);
+}
+
 TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
     Click(Form1->BitBtn2);
     const toolkit::Rect screen = PrimaryScreen(), frame = FrameOf(AboutBox);
@@ -237,6 +256,7 @@ TEST_F(BehaviourTest, AboutIsCentredOnTheScreenAndTheQuestionStaysUsable) {
 }
 
 TEST_F(BehaviourTest, AboutStatesItsTermsAndKeepsItsBlankTexts) {
+    EXPECT_EQ(ShownText(AboutBox->ProductName), "Тавирон. Мирелан. ");
     const std::string terms = ShownText(AboutBox->StaticText1);
     EXPECT_NE(terms.find("\"как есть\""), std::string::npos) << terms;
     EXPECT_NE(terms.find("\"as is\""), std::string::npos) << terms;

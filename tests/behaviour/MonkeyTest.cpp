@@ -283,7 +283,7 @@ protected:
         expect(!ModalBoxUp(), "a modal box is still up");
         for (const SeenBox& box : boxes_.Seen()) {
             expect(!box.stayed, "a notice did not close on its key");
-            expect(box.caption == "Information" && box.text == "Сделай выбор!",
+            expect(box.caption == kNoticeCaption && box.text == kNoticeText,
                    "a box came up: " + box.caption + ": " + box.text);
         }
         for (const bool fair : noticeFair_)

@@ -1,9 +1,13 @@
-// The question windows as a user meets them: a whole run and its score, the notice, Enter and Space, Exit,
-// About over a question, and what each window shows of its item.
+// The question windows as a user meets them: a whole run and its score, the notice, the error box, Enter and
+// Space, Exit, About over a question, and what each window shows of its item.
 #include "BehaviourTest.h"
 
 #include "AnswerKey.h"
+#include "SharedTexts.h"
+#include "TestSeams.h"
 #include "Unit4.h"
+
+#include <stdexcept>
 
 namespace behaviour {
 namespace {
@@ -43,8 +47,8 @@ TEST_F(BehaviourTest, NextWithoutAChoiceShowsTheNoticeCentredAndChangesNothing) 
         Press(Key::Enter);
         ASSERT_EQ(boxes.Seen().size(), 1u);
         const SeenBox& notice = boxes.Seen().front();
-        EXPECT_EQ(notice.caption, "Information");
-        EXPECT_EQ(notice.text, "Сделай выбор!");
+        EXPECT_EQ(notice.caption, kNoticeCaption);
+        EXPECT_EQ(notice.text, kNoticeText);
         EXPECT_FALSE(notice.stayed) << "its key did not take it down";
         EXPECT_LE(std::abs(notice.centreOffset.x) + std::abs(notice.centreOffset.y), 4)
             << "off the primary screen's centre by " << notice.centreOffset.x << ", " << notice.centreOffset.y;
@@ -58,6 +62,55 @@ TEST_F(BehaviourTest, NextWithoutAChoiceShowsTheNoticeCentredAndChangesNothing) 
     Click(Form1->BitBtn3);
     EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form3});
     EXPECT_EQ(ShownText(Form3->Label7), Worded(1));
+}
+
+// A button whose handler fails: a box with the program's name tells, in Russian, what happened and what to do,
+// the failure itself below; the program goes on. A failure of a handler bound to be dropped (as Next's is)
+// shows nothing and is told to whoever watches the dropped failures.
+TEST_F(BehaviourTest, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
+    const struct {
+        std::function<void()> handler;
+        std::string detail;  // "": none the user could read
+    } failures[] = {
+        {[] { throw std::out_of_range("no such window"); }, "no such window"},
+        {[] { throw std::invalid_argument("a final score lies between 0 and 12"); },
+         "a final score lies between 0 and 12"},
+        {[] { throw 42; }, ""},
+    };
+    std::string explanation;
+    for (const auto& failure : failures) {
+        Form1->BitBtn2->OnClick(failure.handler, toolkit::OnFailure::Report);
+        BoxWatch boxes(Key::Enter);
+        Click(Form1->BitBtn2);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox& box = boxes.Seen().front();
+        EXPECT_EQ(box.caption, shell::ApplicationTitle);
+        EXPECT_FALSE(box.stayed);
+        const std::size_t end = box.text.find_first_of("\r\n");
+        ASSERT_NE(end, std::string::npos) << box.text;
+        const std::string first = box.text.substr(0, end);
+        if (explanation.empty()) explanation = first;
+        EXPECT_EQ(first, explanation) << "one explanation whatever failed";
+        EXPECT_GT(first.size(), 80u) << "a sentence, not a word: " << first;
+        EXPECT_EQ(first.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << first;
+        if (!failure.detail.empty()) {
+            EXPECT_TRUE(box.text.ends_with(": " + failure.detail)) << box.text;
+        }
+        EXPECT_EQ(box.text.find("Unknown"), std::string::npos) << box.text;
+        EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
+    }
+    std::vector<std::string> dropped;
+    const auto watcher = toolkit::TestSeams::WatchDroppedFailures(
+        toolkit::Application::Instance(), [&](const std::string& detail) { dropped.push_back(detail); });
+    Form1->BitBtn3->OnClick([] { throw std::runtime_error("a stale press"); }, toolkit::OnFailure::Drop);
+    BoxWatch boxes(Key::Enter);
+    Click(Form1->BitBtn3);
+    toolkit::TestSeams::WatchDroppedFailures(toolkit::Application::Instance(), watcher);
+    EXPECT_TRUE(boxes.Seen().empty()) << "a dropped failure shows nothing";
+    EXPECT_EQ(dropped, std::vector<std::string>{"a stale press"});
+    EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form1});
+    EXPECT_FALSE(toolkit::Application::Instance().Terminating());
 }
 
 // An option the program unchecks shows unchecked and counts as no choice: Next brings up the notice; the
@@ -106,6 +159,23 @@ TEST_F(BehaviourTest, NextsQueuedTogetherScoreTheQuestionOnce) {
     EXPECT_EQ(FormsOnScreen(), std::vector<const toolkit::Form*>{Form15});
     EXPECT_EQ(ShownText(Form15->Label4), Worded(12));
     EXPECT_TRUE(ShownIn(Form15->Image2));
+}
+
+// What a screen reader is told as a question window becomes current: its number, its question without its
+// own number, and the score it shows; Form1 at the start, Form3 after a right answer, Form4 after a wrong one.
+// Each option is told its place among the three.
+TEST_F(BehaviourTest, EachQuestionWindowIsAnnouncedWithItsNumberQuestionAndScore) {
+    for (int option = 1; option <= 3; ++option)
+        EXPECT_EQ(Option(Form1, option)->AccessibleDescription(), std::to_string(option) + " из 3");
+    EXPECT_EQ(Form1->AccessibleDescription(), "Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов");
+    Click(Form1->RadioButton2);
+    Click(Form1->BitBtn3);
+    EXPECT_EQ(Form3->AccessibleDescription(),
+              "Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл");
+    Click(Form3->RadioButton1);
+    Click(Form3->BitBtn3);
+    EXPECT_EQ(Question(WindowId::Form4)->AccessibleDescription(),
+              "Вопрос 3 из 12. Какое непохвальное сходство мы находим между Иовом и Иеремией? 1 балл");
 }
 
 TEST_F(BehaviourTest, EnterAndSpacePressTheFocusedButton) {

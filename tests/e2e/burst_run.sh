@@ -17,7 +17,7 @@ BURSTS=(2 50 3 20 2 10 5 30 2 8 4 40)        # presses per window; the large one
 # The running score's pixels on a question window (Label7), into $2.
 score_pixels() {
     import -window "$1" "$WORK/shot.png" 2>/dev/null || return 1
-    "$PICTURE_TOOL" crop "$WORK/shot.png" 384 120 137 19 "$2"
+    "$PICTURE_TOOL" crop "$WORK/shot.png" $SCORE_BOX "$2"
 }
 same_image() { [ "$("$PICTURE_TOOL" differ "$1" "$2" 2>/dev/null || true)" = 0 ]; }
 

@@ -6,8 +6,9 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"; report' ERR
 
 TAVIRON=${TAVIRON:-${1:-}}
 [ -x "$TAVIRON" ] || { echo "no program to test: $TAVIRON"; exit 2; }
-# FORM_TITLES, RESULT_TITLE, SHEET_TITLE, ABOUT_TITLE and SITE_ADDRESS from the program's own tables, and the
-# tests' ANSWER_KEY; the tool is built beside the program's tests (QUIZ_FACTS names it for a program elsewhere).
+# FORM_TITLES, RESULT_TITLE, SHEET_TITLE, ABOUT_TITLE, SITE_ADDRESS, SCORE_TEXTS (0 to 12) and ANNOUNCED (each
+# question window as a screen reader is told it in a run answered right so far) from the program's own tables,
+# and the tests' ANSWER_KEY; the tool is built beside the program's tests (QUIZ_FACTS names it for a program elsewhere).
 QUIZ_FACTS=${QUIZ_FACTS:-$(dirname "$TAVIRON")/tests/support/quiz_facts}
 [ -x "$QUIZ_FACTS" ] || { echo "no quiz_facts at $QUIZ_FACTS: build the tests, or set QUIZ_FACTS"; exit 2; }
 eval "$("$QUIZ_FACTS")"
@@ -49,15 +50,18 @@ start_desktop() {
 
 # Where the scripts click, from the real windows: OPTION_AT (RadioButton1..3), NEXT_AT, EXIT_AT, ABOUT_AT of
 # the question windows, RESULT_EXIT_AT, RESULT_ABOUT_AT, RESULT_SHEET_AT, SHEET_OK_AT, ABOUT_SITE_AT and
-# ABOUT_OK_AT, each "X Y" within its window's client area (so passed unquoted, as two arguments). Read once
-# a display is there: a program of another platform makes its windows on it, Qt's offscreen.
+# ABOUT_OK_AT, each "X Y" within its window's client area (so passed unquoted, as two arguments); and where
+# they look: QUESTION_CLIENT, a question window's client area as defined ("W H"), and SCORE_BOX, its running
+# score's box ("X Y W H"); and what a screen reader is told of Form1's Exit and Next (EXIT_TOLD, NEXT_TOLD),
+# of its options (OPTION_TOLD: each option's name, then its place) and of About (ABOUT_TOLD). Read once a
+# display is there: a program of another platform makes its windows on it, Qt's offscreen.
 control_places() {
     local places
     # Wine's own errors too (a Windows build's quiz_facts), kept for a failure.
     places=$(QT_QPA_PLATFORM=offscreen WINEDEBUG=-all,err+all "$QUIZ_FACTS" places 2>"$WORK/places.log") ||
         fail "quiz_facts places failed (status $?): $(cat "$WORK/places.log")"
     eval "$places"
-    [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] || fail "quiz_facts places printed [$places]"
+    [ ${#OPTION_AT[@]} -eq 3 ] && [ -n "${ABOUT_OK_AT:-}" ] && [ -n "${SCORE_BOX:-}" ] || fail "quiz_facts places printed [$places]"
 }
 
 # Starts openbox on $DISPLAY and waits until it manages the screen, and reads the control places.

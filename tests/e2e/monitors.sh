@@ -129,7 +129,7 @@ on_monitors() {
     done
 }
 
-# name | mode | where Form1's frame (FW x FH, whatever the theme makes of the 650 by 500 client) is expected
+# name | mode | where Form1's frame (FW x FH, whatever the theme makes of its client) is expected
 # | monitors (the one with DUMMY0 is the primary)
 LAYOUTS=(
     "side by side, primary right|3840x1080|(3840 - FW) / 2, (1080 - FH) / 2|L 1920x1080+0+0 none|R 1920x1080+1920+0 DUMMY0"
@@ -148,8 +148,8 @@ for row in "${LAYOUTS[@]}"; do
     frame=$(settled_frame_of "$w")
     echo "$name: Form1 frame $frame"
     read -r fx fy fw fh <<<"$frame"
-    client=$(xwininfo -id "$w" | awk '/Width:/{w=$NF}/Height:/{h=$NF}END{print w "x" h}')
-    [ "$client" = 650x500 ] || fail "Form1's client is $client, not 650x500"
+    client=$(xwininfo -id "$w" | awk '/Width:/{w=$NF}/Height:/{h=$NF}END{print w, h}')
+    [ "$client" = "$QUESTION_CLIENT" ] || fail "Form1's client is $client, not $QUESTION_CLIENT"
     want="$(( FW = fw, FH = fh, ${expected%,*} )) $(( ${expected#*,} ))"
     [ "$fx $fy" = "$want" ] || fail "Form1's frame at $fx,$fy, expected $want"
     on_monitors "$frame" "$m1" "$m2" || fail "part of Form1 ($frame) is on no monitor"

@@ -1,4 +1,4 @@
-// The question window at twice the scale: every control at its design place in device-independent
+// The question window at twice the scale: every control at its defined place in device-independent
 // pixels, and the photograph drawn at twice its size.
 #include "Application.h"
 #include "QtAccess.h"
@@ -33,30 +33,32 @@ TEST(HiDpi, ControlsKeepTheirDesignPlacesAndPicturesDoubleInSize) {
     Form1->Show();
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(Widget(Form1)->devicePixelRatioF(), 2.0);
-    EXPECT_EQ(Widget(Form1)->size(), QSize(650, 500));
-    const std::vector<std::pair<QWidget*, QRect>> design = {
-        {Widget(Form1->Panel1), {24, 0, 209, 505}},         {Widget(Form1->Image1), {16, 8, 177, 153}},
-        {Widget(Form1->BitBtn1), {128, 456, 75, 25}},       {Widget(Form1->BitBtn2), {8, 456, 105, 25}},
-        {Widget(Form1->Panel2), {240, 16, 401, 81}},        {Widget(Form1->Label7), {384, 120, 137, 19}},
-        {Widget(Form1->RadioButton1), {248, 184, 377, 17}}, {Widget(Form1->RadioButton2), {248, 280, 385, 17}},
-        {Widget(Form1->RadioButton3), {248, 376, 393, 17}}, {Widget(Form1->BitBtn3), {536, 456, 89, 25}},
-    };
-    for (const auto& [control, place] : design)
-        EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
+    const QSize client = toolkit::qt::ToQt(Form1->Definition().size);
+    EXPECT_EQ(Widget(Form1)->size(), client);
+    // Every control where the window defines it (the behaviour suite holds those places to the design).
+    const toolkit::Control* const placed[] = {
+        Form1->Panel1, Form1->Image1,       Form1->BitBtn1,      Form1->BitBtn2,      Form1->Panel2,
+        Form1->Label7, Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->BitBtn3};
+    for (const toolkit::Control* control : placed)
+        EXPECT_EQ(Widget(control)->geometry(), toolkit::qt::ToQt(control->Bounds())) << control->Name();
 
     const QImage shot = Widget(Form1)->grab().toImage();
-    ASSERT_EQ(shot.size(), QSize(1300, 1000));
-    // The photograph's visible part, 177 by 150 at the design scale, covers 354 by 300 device pixels.
-    const QImage shown = shot.copy(QRect(QPoint(24 + 16, 8) * 2, QSize(177, 150) * 2));
+    ASSERT_EQ(shot.size(), client * 2);
+    // The photograph's visible part (its box is narrower than the picture and a little taller) covers twice
+    // its size in device pixels.
     const QImage source(QStringLiteral(":/pictures/hands.ppm"));
-    ASSERT_EQ(source.size(), QSize(200, 150));
-    const QImage twice = source.copy(0, 0, 177, 150).scaled(354, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage blocky = source.copy(0, 0, 177, 150).scaled(354, 300, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const toolkit::Rect panel = Form1->Panel1->Bounds(), box = Form1->Image1->Bounds();
+    ASSERT_LT(box.width, source.width());
+    ASSERT_GT(box.height, source.height());
+    const QSize visible(box.width, source.height());
+    const QImage shown = shot.copy(QRect(QPoint(panel.x + box.x, panel.y + box.y) * 2, visible * 2));
+    const QImage part = source.copy(QRect(QPoint(0, 0), visible));
+    const QImage twice = part.scaled(visible * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blocky = part.scaled(visible * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Scaling a JPEG up blurs it a little; anything beyond that (a picture drawn at its own device size,
     // or scaled twice) lands far from both ways of doubling it.
     EXPECT_LT(MeanDifference(shown, twice), 4.0);
     EXPECT_LT(MeanDifference(shown, blocky), 8.0);
     // Drawn at its own size in device pixels, it would fill only a quarter of that place.
-    const QImage undoubled = source.copy(0, 0, 177, 150);
-    EXPECT_GT(MeanDifference(shown.copy(0, 0, 177, 150), undoubled), 12.0);
+    EXPECT_GT(MeanDifference(shown.copy(QRect(QPoint(0, 0), visible)), part), 12.0);
 }

@@ -1,5 +1,5 @@
 // The notice box: the window manager's caption font read from its settings, a box wide enough for its
-// caption, centred on the primary screen, and an OK button without a picture.
+// caption, and an OK button without a picture.
 #include "Application.h"
 #include "Dialogs.h"
 #include "Form.h"
@@ -15,17 +15,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
 
 using namespace toolkit;
@@ -180,15 +177,6 @@ TEST(NoticeBox, WideEnoughForItsCaptionInTheTitleFont) {
         });
     }
     EXPECT_GT(widths[1], widths[0]);
-}
-
-TEST(NoticeBox, CentredOnThePrimaryScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    WithNoticeBox([&](QWidget* box) {
-        const QRect frame = box->frameGeometry();
-        EXPECT_LE(std::abs(frame.left() - screen.left() - (screen.right() - frame.right())), 1) << frame.x();
-        EXPECT_LE(std::abs(frame.top() - screen.top() - (screen.bottom() - frame.bottom())), 1) << frame.y();
-    });
 }
 
 TEST(NoticeBox, TheOkButtonDrawsNoPicture) {

@@ -1,8 +1,7 @@
 // The windows on the Win32 backend alone: frames and owner, what Windows' accessibility reads, the notice's
-// owner and icon, the error box, and Form1's move to screens of other densities.
+// owner and icon, and Form1's move to screens of other densities.
 #include "ProgramStart.h"
 #include "SharedTexts.h"
-#include "TestSeams.h"
 #include "Unit1.h"
 #include "Unit15.h"
 #include "Unit16.h"
@@ -18,7 +17,6 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +155,15 @@ std::wstring Told(const Text* text) {
     return win32::Wide(toolkit::rules::AsSentence(text->Text()));
 }
 
+// A control's own text, whole, and the name and description the window gives a control to be told by (the
+// behaviour suite holds them to the design).
+template <class Text>
+std::wstring Own(const Text* text) {
+    return win32::Wide(text->Text());
+}
+std::wstring Named(const Control* control) { return win32::Wide(control->AccessibleName()); }
+std::wstring Described(const Control* control) { return win32::Wide(control->AccessibleDescription()); }
+
 }  // namespace
 
 // What a screen reader reads of the windows through Windows' accessibility: every text whole, with every blank
@@ -168,7 +175,8 @@ TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
     AboutBox->Show();
     constexpr LONG kWindow = OBJID_WINDOW, kClient = OBJID_CLIENT;
     constexpr long kAny = 0;
-    const std::wstring announcement = Ru("Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов");
+    const std::wstring announcement = win32::Wide(Form1->AccessibleDescription());  // as the behaviour suite has it
+    ASSERT_FALSE(announcement.empty());
     struct Case {
         const Control* control;
         LONG object;
@@ -182,22 +190,20 @@ TEST_F(Program, EachWindowReadsToAssistiveTechnologyAsOnLinux) {
         {Form1->Label1, kClient, win32::Wide(Form1->Label1->Text()), L"", ROLE_SYSTEM_STATICTEXT, false},
         {Form1->Label2, kClient, Told(Form1->Label2), L"", ROLE_SYSTEM_STATICTEXT, false},
         {Form1->StaticText1, kClient, Told(Form1->StaticText1), L"", ROLE_SYSTEM_STATICTEXT, false},
-        {Form1->Panel1, kClient, Ru("О викторине"), Ru("Тавирон. Выпуск 3. 12 вопросов. Эти вопросы*"),
+        {Form1->Panel1, kClient, Named(Form1->Panel1), Ru("Тавирон. Выпуск 3. 12 вопросов. Эти вопросы*"),
          ROLE_SYSTEM_PANE, false},
-        {Form1->Panel2, kClient, Ru("Вопрос"), Ru("1. Кто упрекал Господа за Его милосердие?"), ROLE_SYSTEM_PANE,
-         false},
-        {Form1->Image1, kClient, Ru("Фотография"), Ru("Сложенные руки на открытой Библии"), ROLE_SYSTEM_GRAPHIC, false},
-        {Form1->RadioButton1, kClient, Ru("Иов"), Ru("1 из 3"), kAny, false},
-        {Form1->RadioButton2, kClient, Ru("Иона"), Ru("2 из 3"), kAny, false},
-        {Form1->RadioButton3, kClient, Ru("Илия"), Ru("3 из 3"), kAny, false},
-        {Form1->BitBtn3, kClient, Ru("Дальше"), L"", kAny, false},
-        {AboutBox, kWindow, Ru("Тавирон. Мирелан. "), L"", kAny, false},
-        {AboutBox, kClient, Ru("Тавирон. Мирелан. "), L"", ROLE_SYSTEM_DIALOG, false},
+        {Form1->Panel2, kClient, Named(Form1->Panel2), Ru("1. Кто упрекал Господа за Его милосердие?"),
+         ROLE_SYSTEM_PANE, false},
+        {Form1->Image1, kClient, Named(Form1->Image1), Described(Form1->Image1), ROLE_SYSTEM_GRAPHIC, false},
+        {Form1->RadioButton1, kClient, Own(Form1->RadioButton1), Described(Form1->RadioButton1), kAny, false},
+        {Form1->RadioButton2, kClient, Own(Form1->RadioButton2), Described(Form1->RadioButton2), kAny, false},
+        {Form1->RadioButton3, kClient, Own(Form1->RadioButton3), Described(Form1->RadioButton3), kAny, false},
+        {Form1->BitBtn3, kClient, win32::Wide(Form1->BitBtn3->Caption()), L"", kAny, false},
+        {AboutBox, kWindow, Own(AboutBox->ProductName), L"", kAny, false},
+        {AboutBox, kClient, Own(AboutBox->ProductName), L"", ROLE_SYSTEM_DIALOG, false},
         {AboutBox->StaticText2, kClient, win32::Wide(AboutBox->StaticText2->Text()), L"", ROLE_SYSTEM_STATICTEXT, true},
-        {AboutBox->Image2, kClient, Ru("Значок VELORIAN"), Ru("Красный крест над синей надписью на белом поле"),
-         ROLE_SYSTEM_GRAPHIC, false},
-        {Form15->Image3, kClient, Ru("Рисунок"), Ru("Выпускник радостно подбрасывает шапочку"), ROLE_SYSTEM_GRAPHIC,
-         std::nullopt},
+        {AboutBox->Image2, kClient, Named(AboutBox->Image2), Described(AboutBox->Image2), ROLE_SYSTEM_GRAPHIC, false},
+        {Form15->Image3, kClient, Named(Form15->Image3), Described(Form15->Image3), ROLE_SYSTEM_GRAPHIC, std::nullopt},
         {Form16, kWindow, win32::Wide(shell::TitleLine(quiz::WindowId::Form16)), Ru("Правильные ответы."), kAny, false},
     };
     for (const Case& c : cases) {
@@ -370,8 +376,9 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
     for (const int dpi : {144, 168, 120, 96}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
         const auto at = [dpi](int px) { return MulDiv(px, dpi, USER_DEFAULT_SCREEN_DPI); };
-        MoveToDensity(form, dpi, {at(650), at(500)});
-        EXPECT_EQ(ClientOf(form), (Size{at(650), at(500)}));
+        const Size client = Form1->Definition().size;
+        MoveToDensity(form, dpi, {at(client.width), at(client.height)});
+        EXPECT_EQ(ClientOf(form), (Size{at(client.width), at(client.height)}));
         for (const auto& [control, design] : places) {
             SCOPED_TRACE(control->Name());
             EXPECT_EQ(PlaceOf(win32::WindowOf(control)),
@@ -385,22 +392,23 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
         HWND label3 = win32::WindowOf(Form1->Label3);
         const SIZE extent = ExtentOf(label3, Form1->Label3->Text());
         const Rect place = PlaceOf(label3);
-        EXPECT_EQ((Point{place.x, place.y}), (Point{at(48), at(248)}));
+        EXPECT_EQ((Point{place.x, place.y}), (Point{at(Form1->Label3->Bounds().x), at(Form1->Label3->Bounds().y)}));
         EXPECT_NEAR(place.width, extent.cx, 1);
         EXPECT_NEAR(place.height, extent.cy, 1);
         // The photograph's 150 rows reach down to 150 at this density; below them its box shows the panel.
         HWND image = win32::WindowOf(Form1->Image1);
         RedrawWindow(image, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const Size box = Form1->Image1->Bounds().Extent();
         HDC dc = GetDC(image);
-        const COLORREF back = GetPixel(dc, 0, at(153) - 1);
+        const COLORREF back = GetPixel(dc, 0, at(box.height) - 1);
         int photograph = 0, panel = 0;
-        for (int x = 0; x < at(177); ++x) {
+        for (int x = 0; x < at(box.width); ++x) {
             photograph += GetPixel(dc, x, at(150) - 1) != back;
             panel += GetPixel(dc, x, at(150)) == back;
         }
         ReleaseDC(image, dc);
-        EXPECT_GT(photograph, at(177) / 2) << "the photograph's last row";
-        EXPECT_EQ(panel, at(177)) << "the row below it";
+        EXPECT_GT(photograph, at(box.width) / 2) << "the photograph's last row";
+        EXPECT_EQ(panel, at(box.width)) << "the row below it";
     }
     // Back at the design's density, the texts are laid out as they were made, to the pixel.
     for (std::size_t i = 0; i < std::size(measured); ++i) {
@@ -412,12 +420,10 @@ TEST_F(Program, Form1FollowsItsScreensDensityAndComesBackToTheDesignsPixels) {
 
 namespace {
 
-// What a message box showed, read while it is up, and answered as the user would (with Enter).
+// Whose a message box is and whether it shows an icon, read while it is up; then answered as the user would.
 struct BoxSeen {
     int count = 0;
-    std::wstring caption, text;
     HWND owner = nullptr;
-    RECT frame{};
     UINT icon = 0;
 };
 BoxSeen seen;
@@ -430,9 +436,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
             GetClassNameW(hwnd, cls, 16);
             if (std::wstring_view(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
             ++seen.count;
-            seen.caption = TextOf(hwnd);
             seen.owner = GetWindow(hwnd, GW_OWNER);
-            GetWindowRect(hwnd, &seen.frame);
             EnumChildWindows(
                 hwnd,
                 [](HWND child, LPARAM) -> BOOL {
@@ -440,9 +444,6 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
                     GetClassNameW(child, kind, 16);
                     const LONG style = GetWindowLongW(child, GWL_STYLE);
                     if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) seen.icon = 1;
-                    if (std::wstring_view(kind) == L"Static" && (style & SS_TYPEMASK) != SS_ICON &&
-                        !TextOf(child).empty())
-                        seen.text = TextOf(child);
                     return TRUE;
                 },
                 0);
@@ -464,23 +465,4 @@ TEST_F(Program, TheNoticeIsOwnedByTheQuestionWindowAndShowsItsIcon) {
     ASSERT_EQ(seen.count, 1);
     EXPECT_EQ(seen.icon, 1u) << "no icon";
     EXPECT_EQ(seen.owner, win32::WindowOf(Form1));
-}
-
-TEST_F(Program, AFailingHandlerShowsTheErrorBoxOrIsDroppedAsBound) {
-    Form1->Show();
-    std::string dropped;
-    TestSeams::WatchDroppedFailures(Application::Instance(), [&](const std::string& detail) { dropped = detail; });
-    seen = {};
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
-    Application::Instance().Invoke([] { throw std::runtime_error("no such option"); }, OnFailure::Report);
-    ASSERT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.caption, win32::Wide(shell::ApplicationTitle));
-    EXPECT_NE(seen.text.find(L"no such option"), std::wstring::npos);
-    EXPECT_TRUE(dropped.empty());
-    seen = {};
-    Application::Instance().Invoke([] { throw std::runtime_error("a stale press"); }, OnFailure::Drop);
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(seen.count, 0) << "a dropped failure shows nothing";
-    EXPECT_EQ(dropped, "a stale press");
-    EXPECT_TRUE(Form1->OnScreen());
 }

@@ -5,15 +5,14 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 start_desktop
 start_program
-OPTION_Y=(0 192 288 384)
 STEP="About opened"
 w=$(window_titled "${FORM_TITLES[0]}")
-click_at "$w" 60 468                           # "О программе"
+click_at "$w" $ABOUT_AT                        # "О программе"
 about=$(window_titled "$ABOUT_TITLE")
 STEP="back on the question, About behind it"
 keys "$w"                                      # its caption clicked (see keys in wine.sh)
-click_at "$w" 256 "${OPTION_Y[${ANSWER_KEY[0]}]}"
-click_at "$w" 580 468                          # "Дальше"
+click_at "$w" ${OPTION_AT[ANSWER_KEY[0] - 1]}
+click_at "$w" $NEXT_AT                         # "Дальше"
 w2=$(question_window 1 "$w")
 sleep 0.5                                      # what the window manager does once the old window is gone
 STEP="keys after Next"
@@ -25,6 +24,6 @@ box=$(window_titled "Information")
 keys "$box" Return
 gone "Information"
 [ "$(window_titled "${FORM_TITLES[1]}")" = "$w2" ] || fail "the second question left the screen"
-click_at "$w2" 165 468                         # "Выход"
+click_at "$w2" $EXIT_AT                        # "Выход"
 expect_exit_0
 echo "passed"

@@ -6,24 +6,24 @@ start_desktop 1280x800                         # room beside the question for Ab
 start_program
 STEP="About opened"
 w=$(window_titled "${FORM_TITLES[0]}")
-click_at "$w" 60 468                           # "О программе"
+click_at "$w" $ABOUT_AT                        # "О программе"
 about=$(window_titled "$ABOUT_TITLE")
 xdotool windowmove --sync "$about" 0 0         # dragged to the left, clear of the question
 sleep 0.3
 keys "$w"                                      # back on the question (its caption), About behind it
 STEP="the notice up"
-click_at "$w" 580 468                          # "Дальше" with nothing picked
+click_at "$w" $NEXT_AT                         # "Дальше" with nothing picked
 box=$(window_titled "Information")
-click_at "$about" 160 496                      # About's "OK"
+click_at "$about" $ABOUT_OK_AT                 # About's "OK"
 sleep 0.5
 [ "$(window_titled "$ABOUT_TITLE")" = "$about" ] || fail "About took a click while the notice was up"
 [ "$(window_titled "Information")" = "$box" ] || fail "the notice went"
 keys "$box" Return
 gone "Information"
 STEP="the notice gone"
-click_at "$about" 160 496
+click_at "$about" $ABOUT_OK_AT
 gone "$ABOUT_TITLE"
 [ "$(window_titled "${FORM_TITLES[0]}")" = "$w" ] || fail "the question left the screen"
-click_at "$w" 165 468                          # "Выход"
+click_at "$w" $EXIT_AT                         # "Выход"
 expect_exit_0
 echo "passed"

@@ -21,24 +21,25 @@ heard() {
 STEP="question 1"
 w=$(window_titled "${FORM_TITLES[0]}")
 keys "$w"
-heard window "${FORM_TITLES[0]}" "Вопрос 1 из 12. Кто упрекал Господа за Его милосердие? 0 баллов"
-heard focus "Выход" ""
+heard window "${FORM_TITLES[0]}" "${ANNOUNCED[0]}"
+heard focus "$EXIT_TOLD" ""
 keys "$w" Tab Tab
-heard focus "Дальше" ""
+heard focus "$NEXT_TOLD" ""
 keys "$w" Up                                   # the last option, checked as the arrow reaches it
-heard focus "Илия" "3 из 3"
+heard focus "${OPTION_TOLD[4]}" "${OPTION_TOLD[5]}"
 keys "$w" Up
-heard focus "Иона" "2 из 3"
+heard focus "${OPTION_TOLD[2]}" "${OPTION_TOLD[3]}"
 
 STEP="question 2"
+[ "${ANSWER_KEY[0]}" = 2 ] || fail "the second option is not question 1's right answer"
 keys "$w" Tab Return                           # "Дальше" with the right answer
 w=$(window_titled "${FORM_TITLES[1]}")
-heard window "${FORM_TITLES[1]}" "Вопрос 2 из 12. Кто тотчас же после смерти своей любимой жены надел праздничные одежды? 1 балл"
+heard window "${FORM_TITLES[1]}" "${ANNOUNCED[1]}"
 
 STEP="about"
 click_at "$w" $ABOUT_AT                        # "О программе"
 a=$(window_titled "$ABOUT_TITLE")
-heard window "Тавирон. Мирелан. " ""           # its own label, said in place of its caption
+heard window "$ABOUT_TOLD" ""                  # its own label, said in place of its caption
 close_from_frame "$a"
 gone "$ABOUT_TITLE"
 click_at "$w" $EXIT_AT                         # "Выход"

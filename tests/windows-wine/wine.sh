@@ -95,25 +95,3 @@ import() {
         command import "$@"
     fi
 }
-
-# Sets WINDOWS_RECT to the window rect Windows gives the one visible window titled exactly $1, and
-# PRIMARY_SCREEN to the primary screen's rect (each X Y W H), once that rect stays where it is.
-windows_rect_of() {
-    local seen kind a b c d title last= now
-    for _ in $(seq 40); do
-        seen=$("$WINDOW_RECTS" 2>/dev/null) || fail "window-rects-wine failed"
-        now=
-        while IFS=$'\t' read -r kind a b c d _ _ _ _ title; do
-            [ "$kind" = screen ] && PRIMARY_SCREEN=("$a" "$b" "$c" "$d")
-            [ "$kind" = window ] && [ "$title" = "$1" ] && now="$now$a $b $c $d;"
-        done <<<"$seen"
-        if [ -n "$now" ] && [ "$now" = "$last" ]; then
-            [ "${now%;}" = "${now%%;*}" ] || fail "more than one window titled [$1] in Windows: $now"
-            read -r -a WINDOWS_RECT <<<"${now%;}"
-            return 0
-        fi
-        last=$now
-        sleep 0.1
-    done
-    fail "no settled window titled [$1] in Windows:"$'\n'"$seen"
-}

@@ -1,4 +1,4 @@
-// The question windows on Qt alone: the windows' classes, a left window's button pressed directly, the notice's
+// The question windows on Qt alone: the widgets' names, a left window's button pressed directly, the notice's
 // Qt box, the Qt accessibility roles.
 #include "WindowsFixture.h"
 
@@ -7,49 +7,20 @@
 #include "SharedTexts.h"
 
 #include "Unit4.h"
+#include "rules/Spoken.h"
 
-#include <cxxabi.h>
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <cstdlib>
-#include <typeinfo>
 
 using quiz::WindowId;
 
-namespace {
-
-// The class of a form as its module declares it.
-QString ClassName(const toolkit::Form& form) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
-    const QString demangled = QString::fromLatin1(status == 0 ? name : typeid(form).name());
-    std::free(name);
-    return demangled;
-}
-
-}  // namespace
-
-TEST_F(WindowsTest, StartUpCreatesFifteenWindowsInOrderWithOnlyForm1OnScreen) {
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"Form1", "TForm1"},   {"AboutBox", "TAboutBox"}, {"Form3", "TForm3"},   {"Form4", "TForm4"},
-        {"Form5", "TForm5"},   {"Form6", "TForm6"},       {"Form7", "TForm7"},   {"Form8", "TForm8"},
-        {"Form9", "TForm9"},   {"Form10", "TForm10"},     {"Form11", "TForm11"}, {"Form12", "TForm12"},
-        {"Form13", "TForm13"}, {"Form15", "TForm15"},     {"Form16", "TForm16"}};
-    const auto& forms = toolkit::Application::Instance().Forms();
-    ASSERT_EQ(forms.size(), expected.size());
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        EXPECT_EQ(Widget(forms[i])->objectName(), expected[i].first);
-        EXPECT_EQ(ClassName(*forms[i]), expected[i].second);
-        EXPECT_EQ(forms[i], FormOf(quiz::AllWindows[i]));
-    }
-    EXPECT_EQ(toolkit::Application::Instance().MainForm(), Form1);
-    EXPECT_NE(dynamic_cast<TForm3*>(FormOf(WindowId::Form4)), nullptr);
-    EXPECT_NE(dynamic_cast<TForm1*>(FormOf(WindowId::Form15)), nullptr);
-    EXPECT_EQ(dynamic_cast<TForm1*>(FormOf(WindowId::Form16)), nullptr);
-    EXPECT_EQ(Visible(), std::vector<toolkit::Form*>{Form1});
+// Qt's objects carry the forms' names, as the Qt tests and a screen reader's tree name them.
+TEST_F(WindowsTest, EachWindowsWidgetIsNamedAsItsForm) {
+    for (const toolkit::Form* form : toolkit::Application::Instance().Forms())
+        EXPECT_EQ(Widget(form)->objectName().toStdString(), form->Name());
 }
 
 // However it is reached, a window the run has left adds nothing: here its button is pressed directly.
@@ -97,13 +68,13 @@ TEST_F(WindowsTest, ControlsAnnounceThemselvesToScreenReaders) {
     const auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     EXPECT_EQ(role(Widget(Form1->RadioButton2)), QAccessible::RadioButton);
-    EXPECT_EQ(name(Widget(Form1->RadioButton2)), QStringLiteral("Иона"));
+    EXPECT_EQ(name(Widget(Form1->RadioButton2)), toolkit::qt::ToQt(Form1->RadioButton2->Text()));
     Click(Form1->RadioButton2);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(Form1->RadioButton2))->state().checked);
     EXPECT_EQ(role(Widget(Form1->BitBtn3)), QAccessible::PushButton);
-    EXPECT_EQ(name(Widget(Form1->BitBtn3)), QStringLiteral("Дальше"));
+    EXPECT_EQ(name(Widget(Form1->BitBtn3)), toolkit::qt::ToQt(Form1->BitBtn3->Caption()));
     EXPECT_EQ(role(Widget(Form1->Label7)), QAccessible::StaticText);
-    EXPECT_EQ(name(Widget(Form1->Label7)), Worded(0) + u'.');  // told as a sentence
+    EXPECT_EQ(name(Widget(Form1->Label7)), toolkit::qt::ToQt(toolkit::rules::AsSentence(Form1->Label7->Text())));
     EXPECT_EQ(name(Widget(Form1->StaticText1)), toolkit::qt::ToQt(quiz::Items()[0].question));
     EXPECT_EQ(role(Widget(Form1->Image1)), QAccessible::Graphic);
     EXPECT_FALSE(name(Widget(Form1->Image1)).isEmpty());

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "QtAccess.h"
 #include "QtPrinting.h"
+#include "QuizEngine.h"
 #include "Unit1.h"
 #include "Unit14.h"
 #include "Unit2.h"
@@ -85,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] {
                                      Click(Form1->RadioButton2);
                                      Click(Form1->BitBtn3);
-                                     EXPECT_EQ(Widget(Form3->Label7)->text(),
-                                               QStringLiteral("1 балл"));  // the successor became current
+                                     EXPECT_EQ(Widget(Form3->Label7)->text().toStdString(),
+                                               quiz::QuizFlow::ScoreText(1));  // the successor became current
                                  },
                                  {"Form1", "AboutBox", "Form3"},
                                  {"Form3"}},
