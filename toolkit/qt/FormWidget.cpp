@@ -169,12 +169,12 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 void FormWidget::closeEvent(QCloseEvent* event) {
     // From the frame: the main form ends the program, any other only hides; no handler of the program runs.
     event->ignore();
-    face_->Close();
+    if (face_ != nullptr) face_->Close();
 }
 
 void FormWidget::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (event->spontaneous()) return;  // minimised: it keeps its pixels for when it comes back
+    if (event->spontaneous() || face_ == nullptr) return;  // minimised: it keeps its pixels for when it comes back
     holdsHiddenFrame_ = true;
     Application& app = Application::Instance();
     app.FormHidden(face_);
@@ -215,13 +215,14 @@ void FormWidget::SettleFrame() {
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
+    if (face_ == nullptr) return;
     QPainter painter(this);
     painter.fillRect(rect(), Resolve(def_.colour, palette(), face_->ClassicColours()));
     Application::Instance().FramePainted();
 }
 
 bool FormWidget::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && face_ != nullptr)
         Application::Instance().PlatformActivated(face_, PressedOn(this));  // a repeat changes nothing
     return QWidget::event(event);
 }
@@ -266,7 +267,10 @@ Form::Form(const FormDef& def) : Control(nullptr, def.name), def_(def) {
     Application::Instance().Register(this);
 }
 
-Form::~Form() { Application::Instance().Unregister(this); }
+Form::~Form() {
+    Widget(this)->Detach();
+    Application::Instance().Unregister(this);
+}
 
 void Form::Present() { Widget(this)->Present(); }
 void Form::Hide() { Widget(this)->hide(); }

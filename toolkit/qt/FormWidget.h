@@ -20,6 +20,9 @@ public:
     FormWidget(Form* face, const FormDef& def);
 
     Form* Face() const { return face_; }
+    // The face is going: what the widget still gets while Qt takes it down (a hide, the pointer's leave as
+    // its children go) reaches no form.
+    void Detach() { face_ = nullptr; }
     // On screen, placed at its first show (see Form::Present).
     void Present();
 

@@ -16,7 +16,7 @@ namespace toolkit::qt {
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!event->isInputEvent() || !watched->isWidgetType()) return false;
     auto* form = qobject_cast<FormWidget*>(static_cast<QWidget*>(watched)->window());
-    if (form == nullptr) return false;  // the message boxes
+    if (form == nullptr || form->Face() == nullptr) return false;  // the message boxes; a form being taken down
     rules::Input input;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
