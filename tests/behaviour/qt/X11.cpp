@@ -56,6 +56,19 @@ std::vector<std::uint32_t> Cardinals(xcb_window_t window, const char* property, 
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// A request to the window manager on a connection: a client message about `window`, sent to the root.
+void SendToWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                         const std::vector<std::uint32_t>& data = {}) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    for (std::size_t i = 0; i < data.size() && i < 5; ++i) message.data.data32[i] = data[i];
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
 // A window of the suite's own, never mapped, whose property changes come back to the program's connection
 // in order with everything else the server sends it.
 class Marker : public QAbstractNativeEventFilter {
@@ -115,14 +128,7 @@ public:
     // after a stamp of the suite's own, made just before the request, answers it.
     bool ByWindowManager() {
         const std::uint32_t count = Stamp();
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window_;
-        request.type = frameRequest_;
-        xcb_send_event(Connection(), 0, Root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
+        SendToWindowManager(Connection(), Root(), window_, frameRequest_);
         return WaitFor([this, count] { return stamps_ >= count && answered_; });
     }
 
@@ -225,13 +231,7 @@ public:
     void AwaitWindowManager() {
         const std::uint32_t count = ++stamped_;
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, stamp_, XCB_ATOM_CARDINAL, 32, 1, &count);
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window_;
-        request.type = request_;
-        xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
+        SendToWindowManager(connection_, root_, window_, request_);
         xcb_flush(connection_);
         QElapsedTimer clock;
         clock.start();
@@ -333,15 +333,8 @@ xcb_keycode_t KeycodeOf(Keysym key) {
     return 0;
 }
 
-void ToWindowManager(const QWidget* window, const char* type, std::vector<std::uint32_t> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = IdOf(window);
-    message.type = Atom(type);
-    for (std::size_t i = 0; i < data.size() && i < 5; ++i) message.data.data32[i] = data[i];
-    xcb_send_event(Connection(), 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+void ToWindowManager(const QWidget* window, const char* type, const std::vector<std::uint32_t>& data) {
+    SendToWindowManager(Connection(), Root(), IdOf(window), Atom(type), data);
     xcb_flush(Connection());
 }
 
